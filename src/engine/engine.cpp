@@ -1,0 +1,98 @@
+#include "engine/engine.h"
+
+#include <cassert>
+
+#include "engine/assets/asset_library.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/template.h"
+#include "engine/tween/scheduler.h"
+#include "engine/tween/sequence.h"
+
+namespace engine {
+
+struct Engine::Systems {
+    explicit Systems(const EngineConfig& config)
+        : screenSize(config.screenSize), clock(config.calendar), random(config.seed), assets(config.shareDir) {}
+
+    glm::ivec2 screenSize;
+    Clock clock;
+    RandomSource random;
+    InputState input;
+    AssetLibrary assets;
+    ComponentRegistry components;
+    Scheduler tweens;
+    SequenceRunner sequences;
+    SceneLoader sceneLoader;
+    Scene scene;
+};
+
+namespace {
+
+Engine::Systems* running = nullptr;
+
+void AddTemplateLoaders(AssetLibrary& assets) {
+    assets.AddLoader<Properties>(".yaml", [](const std::filesystem::path& file) {
+        return std::make_shared<Properties>(Properties::Parse(ReadFile(file)));
+    });
+    assets.AddLoader<Template>(
+        ".yaml", [](const std::filesystem::path& file) { return ParseTemplate(ReadFile(file), file.stem().string()); });
+}
+
+}  // namespace
+
+Engine::Engine(const EngineConfig& config) : _systems(std::make_unique<Systems>(config)) {
+    assert(!running && "one engine at a time");
+    running = _systems.get();
+    AddTemplateLoaders(_systems->assets);
+}
+
+Engine::~Engine() {
+    // Objects and callbacks go first, while every system they refer to is still there.
+    _systems->scene.Clear();
+    _systems->sequences.Clear();
+    _systems->tweens.Clear();
+    _systems.reset();
+    running = nullptr;
+}
+
+void Engine::RunFrame(double realDeltaSec) {
+    Systems& s = *_systems;
+    s.clock.BeginFrame(realDeltaSec);
+    s.sceneLoader.Update(s.scene);
+    s.scene.StartScripts();
+
+    s.input.BeginFrame();
+
+    while (s.clock.TakePhysicsStep()) {
+        s.scene.FixedUpdate();
+    }
+
+    s.scene.Update();
+    s.tweens.Update(s.clock);
+    s.sequences.Update();
+    s.scene.StartScripts();
+
+    s.scene.LateUpdate();
+    s.scene.EndFrame();
+}
+
+void Engine::Resize(glm::ivec2 screenSize) { _systems->screenSize = glm::max(screenSize, 1); }
+
+glm::ivec2 ScreenSize() { return running->screenSize; }
+Clock& Time() { return running->clock; }
+RandomSource& Random() { return running->random; }
+InputState& Input() { return running->input; }
+AssetLibrary& Assets() { return running->assets; }
+ComponentRegistry& Components() { return running->components; }
+Scheduler& Tweens() { return running->tweens; }
+SceneLoader& Scenes() { return running->sceneLoader; }
+Scene& CurrentScene() { return running->scene; }
+
+void StartSequence(Handle<Tracked> owner, Sequence sequence) { running->sequences.Start(owner, std::move(sequence)); }
+
+}  // namespace engine

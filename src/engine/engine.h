@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path shareDir;
+    std::uint64_t seed = 1;
+    Calendar calendar = [] { return std::int64_t{0}; };
+    glm::ivec2 screenSize{1280, 720};
+};
+
+/// Owns every system and runs the frame. One exists at a time; while it does, each system is reached through the
+/// accessor in its own header: CurrentScene(), Time(), Assets() and so on.
+///
+/// The engine reads no clock and opens no window. Its host feeds it time and input and asks it to draw, so a run with
+/// the same seed and input repeats exactly, with or without a screen.
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Simulates one frame that lasted `realDeltaSec`.
+    void RunFrame(double realDeltaSec);
+
+    void Resize(glm::ivec2 screenSize);
+
+    struct Systems;
+
+private:
+    std::unique_ptr<Systems> _systems;
+};
+
+/// In pixels.
+glm::ivec2 ScreenSize();
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/scene/properties.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+
+template <class Node>
+Properties Properties::FromNode(const Node& node) {
+    Properties result;
+    if (node.IsScalar()) {
+        result._kind = Kind::Value;
+        result._value = node.Scalar();
+    } else if (node.IsSequence()) {
+        result._kind = Kind::List;
+        for (const YAML::Node& item : node) result._items.push_back(FromNode(item));
+    } else if (node.IsMap()) {
+        result._kind = Kind::Map;
+        for (const auto& entry : node) result._items.emplace_back(FromNode(entry.second))._key = entry.first.Scalar();
+    }
+    return result;
+}
+
+Properties Properties::Parse(const std::string& text) { return FromNode(YAML::Load(text)); }
+
+const Properties& Properties::operator[](std::string_view key) const {
+    static const Properties nothing;
+    const auto item = std::ranges::find(_items, key, &Properties::_key);
+    return item == _items.end() ? nothing : *item;
+}
+
+void Properties::Merge(const Properties& other) {
+    if (!other) return;
+    if (!IsMap() || !other.IsMap()) {
+        *this = other;
+        return;
+    }
+    for (const Properties& item : other._items) {
+        const auto own = std::ranges::find(_items, item._key, &Properties::_key);
+        own == _items.end() ? _items.push_back(item) : own->Merge(item);
+    }
+}
+
+void Properties::Refuse(std::string_view expected) const {
+    throw std::runtime_error(fmt::format("\"{}: {}\" should be {}", _key, _value, expected));
+}
+
+template <class Number>
+Number Properties::AsNumber() const {
+    Number number{};
+    const char* end = _value.data() + _value.size();
+    const auto [stop, error] = std::from_chars(_value.data(), end, number);
+    if (error != std::errc() || stop != end) Refuse("a number");
+    return number;
+}
+
+template <class Vector>
+Vector Properties::AsVector() const {
+    if (IsValue()) return Vector(AsNumber<float>());
+    if (std::ssize(_items) != Vector::length()) Refuse(fmt::format("a list of {} numbers", Vector::length()));
+    Vector vector;
+    for (int i = 0; i < Vector::length(); ++i) vector[i] = _items[i].AsNumber<float>();
+    return vector;
+}
+
+template <>
+bool Properties::As<bool>() const {
+    if (_value != "true" && _value != "false") Refuse("true or false");
+    return _value == "true";
+}
+
+template <>
+int Properties::As<int>() const {
+    return AsNumber<int>();
+}
+
+template <>
+float Properties::As<float>() const {
+    return AsNumber<float>();
+}
+
+template <>
+std::string Properties::As<std::string>() const {
+    if (!IsValue()) Refuse("a text");
+    return _value;
+}
+
+template <>
+Vec2 Properties::As<Vec2>() const {
+    return AsVector<Vec2>();
+}
+
+template <>
+Vec3 Properties::As<Vec3>() const {
+    return AsVector<Vec3>();
+}
+
+template <>
+Vec4 Properties::As<Vec4>() const {
+    if (_items.size() == 3) return {AsVector<Vec3>(), 1};
+    if (!_value.starts_with('#')) return AsVector<Vec4>();
+
+    const std::string_view digits = std::string_view(_value).substr(1);
+    std::uint32_t hex = 0;
+    const char* stop = std::from_chars(digits.begin(), digits.end(), hex, 16).ptr;
+    if (stop != digits.end() || (digits.size() != 6 && digits.size() != 8)) Refuse("#RRGGBB or #RRGGBBAA");
+    return digits.size() == 6 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
+}
+
+}  // namespace engine

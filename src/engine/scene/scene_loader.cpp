@@ -1,0 +1,52 @@
+#include "engine/scene/scene_loader.h"
+
+#include <utility>
+
+#include "engine/assets/asset_library.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+
+}  // namespace
+
+void SceneLoader::Load(std::string name) {
+    if (!IsLoading()) _name = std::move(name);
+}
+
+void SceneLoader::LoadAsync(std::string name) {
+    if (IsLoading()) return;
+    _name = std::move(name);
+    if (const auto file = Assets().Load<Properties>(ScenePath(_name))) ListTemplates((*file)["objects"]);
+}
+
+float SceneLoader::Progress() const {
+    if (!IsLoading()) return 1;
+    if (_readCount == _templates.size()) return kReadyProgress;
+    return kReadyProgress * static_cast<float>(_readCount) / static_cast<float>(_templates.size());
+}
+
+void SceneLoader::Update(Scene& scene) {
+    if (_readCount < _templates.size()) {
+        Assets().Load<Template>(_templates[_readCount++]);
+        return;
+    }
+    if (!IsLoading() || _held) return;
+
+    const std::string name = std::exchange(*this, {})._name;
+    if (const auto content = Assets().Load<Template>(ScenePath(name))) scene.Replace(name, *content);
+}
+
+void SceneLoader::ListTemplates(const Properties& objects) {
+    for (const Properties& object : objects.Items()) {
+        for (const char* key : {"from", "model"}) {
+            if (object[key].IsValue()) _templates.push_back(object[key].As<std::string>());
+        }
+        ListTemplates(object["children"]);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/time/clock.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// After a stall the game slows down rather than owing so many physics steps that the next frame stalls too.
+constexpr double kMaxGameDeltaSec = 0.1;
+
+}  // namespace
+
+void Clock::BeginFrame(double realDeltaSec) {
+    const double deltaSec = std::min(realDeltaSec, kMaxGameDeltaSec) * _scale;
+    ++_frameCount;
+    _realSec += realDeltaSec;
+    _gameSec += deltaSec;
+    _unsimulatedSec += deltaSec;
+    _realDeltaSec = static_cast<float>(realDeltaSec);
+    _deltaSec = static_cast<float>(deltaSec);
+}
+
+bool Clock::TakePhysicsStep() {
+    if (_unsimulatedSec < kPhysicsStepSec) return false;
+    _unsimulatedSec -= kPhysicsStepSec;
+    return true;
+}
+
+}  // namespace engine
