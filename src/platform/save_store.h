@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/math.h"
+#include "engine/base/strings.h"
+
+namespace platform {
+
+class SaveWriter;
+
+/// The order of the types is part of the file format.
+using SaveValue = std::variant<int, std::int64_t, float, std::string, bool, engine::Vec3>;
+
+/// Everything the game remembers, by case-sensitive key. Reads and writes touch memory only.
+///
+/// The changes of one frame reach the disk together or not at all, so a purchase is never saved by halves.
+class SaveStore {
+public:
+    /// Opens the store in `folder`, which is made if need be. One that cannot be read is set aside, and an empty one
+    /// takes its place. Throws std::runtime_error when the folder is unusable or another copy of the game holds it.
+    explicit SaveStore(const std::string& folder);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // A key that is missing, or holds another type, gives `fallback`.
+    int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
+    bool GetBool(std::string_view key, bool fallback = false) const { return Get(key, fallback); }
+    engine::Vec3 GetVector(std::string_view key, engine::Vec3 fallback = {0, 0, 0}) const { return Get(key, fallback); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetLong(std::string_view key, std::int64_t value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void SetBool(std::string_view key, bool value) { Set(key, value); }
+    void SetVector(std::string_view key, engine::Vec3 value) { Set(key, value); }
+
+    /// Null when missing. Good until the next change.
+    const SaveValue* Find(std::string_view key) const;
+    void Set(std::string_view key, SaveValue value);
+
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Asks for all changes so far, and those of the rest of this frame, to be saved when the frame ends.
+    void Flush() { _isFlushDue = true; }
+
+    /// For the host: hands what was flushed to the writing thread, without waiting for the disk.
+    void EndFrame();
+
+    /// For the host: saves every change, flushed or not, and waits. False when the disk refused; it is tried again.
+    bool Commit();
+
+    /// Where an unreadable store was moved to on opening, or "".
+    const std::string& SetAsideFile() const { return _setAsideFile; }
+
+    /// True from a failed write until a retry succeeds.
+    bool IsFailing() const;
+
+private:
+    template <class T>
+    T Get(std::string_view key, const T& fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
+
+    void SubmitChanges();
+
+    engine::StringMap<SaveValue> _values;
+    std::set<std::string, std::less<>> _changedKeys;
+    bool _isFlushDue = false;
+    std::string _setAsideFile;
+    std::unique_ptr<SaveWriter> _writer;
+};
+
+/// The one that is open.
+SaveStore& Store();
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/window.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "platform/event_translation.h"
+
+namespace platform {
+namespace {
+
+constexpr glm::ivec2 kMinSizePoints{400, 225};
+
+/// SDL falls back on these when it finds no display.
+bool IsInvisibleDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+std::optional<WindowNotice> ToNotice(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return WindowNotice::Closed;
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowNotice::Minimized;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return WindowNotice::Restored;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Window::Window(const WindowConfig& config) {
+    if (config.isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (!config.isOffscreen && IsInvisibleDriver(SDL_GetCurrentVideoDriver()))) {
+        Fail("There is no display to open a window on.");
+    }
+
+    AskForContext();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (config.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.size.x,
+                               config.size.y, flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) Fail(fmt::format("This computer offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
+
+    if (!config.isOffscreen) {
+        SDL_SetWindowMinimumSize(_window, kMinSizePoints.x, kMinSizePoints.y);
+        SDL_GL_SetSwapInterval(1);
+    }
+    StopTextInput();
+}
+
+Window::~Window() { Close(); }
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+std::vector<WindowNotice> Window::PollEvents(engine::InputState& input) {
+    std::vector<WindowNotice> notices;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (const auto translated = TranslateEvent(event, PixelSize(), PixelsPerPoint())) input.Push(*translated);
+        if (const auto notice = ToNotice(event)) notices.push_back(*notice);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+    }
+    return notices;
+}
+
+void Window::StartTextInput(engine::Vec2 caret) {
+    const glm::ivec2 point(caret / PixelsPerPoint());
+    const SDL_Rect area{point.x, point.y, 1, 1};
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+}
+
+void Window::StopTextInput() {
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void Window::SetIcon(glm::ivec2 size, const std::uint8_t* rgba) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), size.x, size.y, 32,
+                                                           size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::Fail(const std::string& sentence) {
+    Close();
+    throw std::runtime_error(sentence);
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::Vec2 Window::PixelsPerPoint() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    return engine::Vec2(PixelSize()) / engine::Vec2(glm::max(points, 1));
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+class InputState;
+}
+
+namespace platform {
+
+struct WindowConfig {
+    std::string title = "Quorvel";
+    glm::ivec2 size{1280, 720};
+    bool isFullscreen = false;
+
+    /// Needs no display. Its frames can be drawn and read back like any other's.
+    bool isOffscreen = false;
+};
+
+enum class WindowNotice { Closed, Minimized, Restored };
+
+/// The game's window. Its OpenGL ES 3.0 context, with depth and stencil, is current for as long as it lives, so make
+/// it before the engine and let it go after.
+class Window {
+public:
+    /// Throws std::runtime_error, with a sentence for the player, when there is no display or no OpenGL ES.
+    explicit Window(const WindowConfig& config);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Of the surface that is drawn on, which on a high-DPI screen has more pixels than the window has points.
+    glm::ivec2 PixelSize() const;
+
+    /// Passes touches, keys and text on to `input`, and returns what else has happened.
+    std::vector<WindowNotice> PollEvents(engine::InputState& input);
+
+    /// Lets the keyboard and the input method write text. Candidates pop up near `caret`, in pixels.
+    void StartTextInput(engine::Vec2 caret);
+    void StopTextInput();
+
+    /// `rgba` has four bytes a pixel, top row first.
+    void SetIcon(glm::ivec2 size, const std::uint8_t* rgba);
+
+    void Present();
+
+private:
+    [[noreturn]] void Fail(const std::string& sentence);
+    void Close();
+    engine::Vec2 PixelsPerPoint() const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace platform
