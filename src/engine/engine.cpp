@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -24,6 +26,7 @@ struct Engine::Systems {
     RandomSource random;
     InputState input;
     AssetLibrary assets;
+    AudioSystem audio;
     ComponentRegistry components;
     Scheduler tweens;
     SequenceRunner sequences;
@@ -43,12 +46,18 @@ void AddTemplateLoaders(AssetLibrary& assets) {
         ".yaml", [](const std::filesystem::path& file) { return ParseTemplate(ReadFile(file), file.stem().string()); });
 }
 
+void AddAudioLoader(AssetLibrary& assets) {
+    assets.AddLoader<AudioClip>(
+        ".ogg", [](const std::filesystem::path& file) { return AudioClip::FromOgg(ReadFile(file), file.stem()); });
+}
+
 }  // namespace
 
 Engine::Engine(const EngineConfig& config) : _systems(std::make_unique<Systems>(config)) {
     assert(!running && "one engine at a time");
     running = _systems.get();
     AddTemplateLoaders(_systems->assets);
+    AddAudioLoader(_systems->assets);
 }
 
 Engine::~Engine() {
@@ -87,6 +96,7 @@ glm::ivec2 ScreenSize() { return running->screenSize; }
 Clock& Time() { return running->clock; }
 RandomSource& Random() { return running->random; }
 InputState& Input() { return running->input; }
+AudioSystem& Audio() { return running->audio; }
 AssetLibrary& Assets() { return running->assets; }
 ComponentRegistry& Components() { return running->components; }
 Scheduler& Tweens() { return running->tweens; }

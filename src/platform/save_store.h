@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class FolderLock;
 class SaveWriter;
 
 /// The order of the types is part of the file format.
@@ -58,7 +59,10 @@ public:
     /// For the host: hands what was flushed to the writing thread, without waiting for the disk.
     void EndFrame();
 
-    /// For the host: saves every change, flushed or not, and waits. False when the disk refused; it is tried again.
+    /// For the host: waits until what was handed over is on the disk. False when the disk refused; it is tried again.
+    bool WaitForDisk();
+
+    /// For the host: saves every change, flushed or not, and waits likewise.
     bool Commit();
 
     /// Where an unreadable store was moved to on opening, or "".
@@ -74,8 +78,7 @@ private:
         return value ? *value : fallback;
     }
 
-    void SubmitChanges();
-
+    std::unique_ptr<FolderLock> _lock;
     engine::StringMap<SaveValue> _values;
     std::set<std::string, std::less<>> _changedKeys;
     bool _isFlushDue = false;

@@ -1,0 +1,28 @@
+#include "platform/save/folder_lock.h"
+
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) {
+        if (!error) error.assign(errno, std::generic_category());
+        throw std::runtime_error(fmt::format("The folder {} cannot be used ({}).", folder.string(), error.message()));
+    }
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error(fmt::format("Another copy of the game is already using {}.", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() { close(_descriptor); }
+
+}  // namespace platform
