@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Strings and ints of the save store. Other types go to platform::Store() directly.
+namespace Com {
+
+/// Both flush.
+void SaveLocal(std::string_view key, std::string_view value);
+void SaveLocalInt(std::string_view key, int value);
+
+std::string LoadLocal(std::string_view key, std::string_view notExistValue = {});
+int LoadLocalInt(std::string_view key, int notExistValue = 0);
+
+/// Adds to an int, stopping at the limits of 32 bits, and returns the sum. Spent coins are counted in "consumeCoin".
+/// It does not check the balance: whoever spends does.
+int AddLocal(std::string_view key, int add = 1);
+
+/// Does not flush.
+void DeleteKey(std::string_view key);
+
+/// Shows the stored coins in the present scene's counter.
+void UpdateCoinTxt();
+
+/// Today as "yyyy/MM/dd", local time, and on request " HH:mm:ss".
+std::string GetDateStr(bool is_hms = false);
+
+/// Adds the game time since the previous call to "totalPlayTime".
+void UpdateTotalPyalTime();
+
+/// A coin figure for the header alone. It is not the player's balance.
+void consumeCoin(int add);
+void updateCoin();
+
+}  // namespace Com
