@@ -2,12 +2,14 @@
 
 #include <cassert>
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/render_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -27,6 +29,8 @@ struct Engine::Systems {
     InputState input;
     AssetLibrary assets;
     AudioSystem audio;
+    AnimationSystem animations;
+    RenderWorld rendering;
     ComponentRegistry components;
     Scheduler tweens;
     SequenceRunner sequences;
@@ -58,6 +62,7 @@ Engine::Engine(const EngineConfig& config) : _systems(std::make_unique<Systems>(
     running = _systems.get();
     AddTemplateLoaders(_systems->assets);
     AddAudioLoader(_systems->assets);
+    RegisterGraphics(_systems->components, _systems->assets);
 }
 
 Engine::~Engine() {
@@ -86,8 +91,19 @@ void Engine::RunFrame(double realDeltaSec) {
     s.sequences.Update();
     s.scene.StartScripts();
 
+    s.animations.Advance(s.clock.DeltaSec());
     s.scene.LateUpdate();
+    s.rendering.UpdateVisibility();
+    s.animations.CatchUp();
     s.scene.EndFrame();
+}
+
+DrawStats Engine::Draw() {
+    Systems& s = *_systems;
+    DrawStats stats;
+    s.rendering.DrawScene(stats);
+    s.rendering.DeliverCaptures();
+    return stats;
 }
 
 void Engine::Resize(glm::ivec2 screenSize) { _systems->screenSize = glm::max(screenSize, 1); }
@@ -98,6 +114,8 @@ RandomSource& Random() { return running->random; }
 InputState& Input() { return running->input; }
 AudioSystem& Audio() { return running->audio; }
 AssetLibrary& Assets() { return running->assets; }
+AnimationSystem& Animations() { return running->animations; }
+RenderWorld& Rendering() { return running->rendering; }
 ComponentRegistry& Components() { return running->components; }
 Scheduler& Tweens() { return running->tweens; }
 SceneLoader& Scenes() { return running->sceneLoader; }

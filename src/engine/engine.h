@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/math.h"
+#include "engine/render/draw_stats.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
 
     /// Simulates one frame that lasted `realDeltaSec`.
     void RunFrame(double realDeltaSec);
+
+    /// Draws the scene and then the UI into the bound framebuffer of the current OpenGL ES 3 context, which must be
+    /// the same each time and outlive the engine. Drawing never changes a run.
+    DrawStats Draw();
 
     void Resize(glm::ivec2 screenSize);
 

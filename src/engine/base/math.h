@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
@@ -24,6 +25,7 @@ using Mat4 = glm::mat4;
 using Color = glm::vec4;
 
 inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
@@ -67,6 +69,13 @@ struct Pose {
 struct Bounds {
     Vec3 min{0};
     Vec3 max{0};
+
+    /// Holds nothing until something is included.
+    static Bounds Empty() { return {Vec3(kInfinity), Vec3(-kInfinity)}; }
+    bool IsEmpty() const { return min.x > max.x; }
+
+    void Include(Vec3 point) { Include(Bounds{point, point}); }
+    void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }

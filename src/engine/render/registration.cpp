@@ -1,0 +1,31 @@
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_library.h"
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/occluder.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+void RegisterGraphics(ComponentRegistry& components, AssetLibrary& assets) {
+    components.Add<Animator>("Animator");
+    components.Add<Camera>("Camera");
+    components.Add<Environment>("Environment");
+    components.Add<Light>("Light");
+    components.Add<Occluder>("Occluder");
+    components.Add<ParticleEmitter>("ParticleEmitter");
+
+    using Path = std::filesystem::path;
+    assets.AddLoader<Texture>(
+        ".png", [](const Path& file) { return std::make_shared<Texture>(Image::Decode(ReadFile(file))); });
+    assets.AddLoader<Material>(".material", [](const Path& file) {
+        return std::make_shared<Material>(Material::Parse(Properties::Parse(ReadFile(file)), file.stem().string()));
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/render_world.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_drawer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+RenderWorld::RenderWorld() = default;
+RenderWorld::~RenderWorld() = default;
+
+void RenderWorld::Watch(Renderer& renderer) { _watched.emplace_back(renderer); }
+
+void RenderWorld::UpdateVisibility() {
+    std::erase_if(_watched, [](const Handle<Renderer>& renderer) { return !renderer; });
+
+    std::optional<View> view;
+    if (const Camera* camera = cameras.First()) view.emplace(*camera);
+
+    // By index: a listener may add renderers, or destroy them.
+    for (std::size_t i = 0; i < _watched.size(); ++i) {
+        Renderer* renderer = _watched[i].Get();
+        if (!renderer) continue;
+        renderer->SetVisible(view && renderer->IsRunning() &&
+                             view->Sees(renderer->PosedBounds(), renderer->Owner().Layer()));
+    }
+}
+
+void RenderWorld::DrawScene(DrawStats& stats) {
+    if (!_drawer) _drawer = std::make_unique<SceneDrawer>();
+    _drawer->Draw(*this, stats);
+}
+
+void RenderWorld::DeliverCaptures() {
+    if (captureReceivers.empty()) return;
+    const Image frame = ReadScreen();
+    for (const auto& receiver : std::exchange(captureReceivers, {})) RunGuarded([&] { receiver(frame); });
+}
+
+}  // namespace engine
