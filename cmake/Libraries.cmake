@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 find_package(meshoptimizer REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name IN ITEMS sdl2 SDL2_mixer glesv2 bullet tinygltf yaml-cpp freetype2 stb sqlite3 libcurl cpp-httplib
+foreach(name IN ITEMS sdl2 SDL2_mixer glesv2 bullet-float64 tinygltf yaml-cpp freetype2 stb sqlite3 libcurl cpp-httplib
                       cairo librsvg-2.0 fluidsynth vorbisenc vorbisfile vorbis ogg)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()

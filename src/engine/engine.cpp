@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,7 @@ struct Engine::Systems {
     ComponentRegistry components;
     Scheduler tweens;
     SequenceRunner sequences;
+    PhysicsSystem physics;
     SceneLoader sceneLoader;
     Scene scene;
 };
@@ -61,6 +63,7 @@ Engine::Engine(const EngineConfig& config) : _systems(std::make_unique<Systems>(
     assert(!running && "one engine at a time");
     running = _systems.get();
     AddTemplateLoaders(_systems->assets);
+    RegisterPhysicsComponents(_systems->components);
     AddAudioLoader(_systems->assets);
     RegisterGraphics(_systems->components, _systems->assets);
 }
@@ -84,6 +87,7 @@ void Engine::RunFrame(double realDeltaSec) {
 
     while (s.clock.TakePhysicsStep()) {
         s.scene.FixedUpdate();
+        s.physics.Step();
     }
 
     s.scene.Update();
@@ -96,10 +100,12 @@ void Engine::RunFrame(double realDeltaSec) {
     s.rendering.UpdateVisibility();
     s.animations.CatchUp();
     s.scene.EndFrame();
+    s.physics.Sync();
 }
 
 DrawStats Engine::Draw() {
     Systems& s = *_systems;
+    const InterpolatedPoses poses;
     DrawStats stats;
     s.rendering.DrawScene(stats);
     s.rendering.DeliverCaptures();
@@ -118,6 +124,7 @@ AnimationSystem& Animations() { return running->animations; }
 RenderWorld& Rendering() { return running->rendering; }
 ComponentRegistry& Components() { return running->components; }
 Scheduler& Tweens() { return running->tweens; }
+PhysicsSystem& Physics() { return running->physics; }
 SceneLoader& Scenes() { return running->sceneLoader; }
 Scene& CurrentScene() { return running->scene; }
 

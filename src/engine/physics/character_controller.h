@@ -47,8 +47,12 @@ public:
     void Load(const Properties& settings) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnDisable() override { _grounded = false; }
+    void OnDestroy() override;
+
+    float WorldRadius() const;
+    float WorldHeight() const;
 
     float _height = 2;
     float _radius = 0.5f;

@@ -17,7 +17,8 @@ struct Shape;
 }  // namespace physics
 
 /// A solid shape, or a trigger volume. It is part of the nearest RigidBody on or above its object; without one it is
-/// static, though it still follows its transform. Sizes are in the object's space and scale with it.
+/// static, though it follows its transform unless the object is marked static too. Sizes are in the object's space and
+/// scale with it.
 class Collider : public Component {
 public:
     Vec3 Center() const { return _center; }

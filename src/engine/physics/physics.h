@@ -29,6 +29,13 @@ public:
     /// Advances by kPhysicsStepSec, then sends the contact notices.
     void Step();
 
+    /// Takes over what the frame has changed. The engine ends each frame with it, so that drawing has nothing to add.
+    void Sync();
+
+    /// For the components: this collider, body or joint, or all on and below this object, must be built again.
+    void Invalidate(Component& component);
+    void InvalidateBelow(const SceneObject& object);
+
     physics::World& World() { return *_world; }
 
 private:
@@ -40,7 +47,7 @@ PhysicsSystem& Physics();
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 /// While one exists, bodies and controllers stand where they were between the last two physics steps, so that they are
-/// drawn moving smoothly. Afterwards every transform is exactly as it was. No query may be made in between.
+/// drawn moving smoothly. Afterwards every transform is exactly as it was. Queries in between see the true poses.
 class InterpolatedPoses {
 public:
     InterpolatedPoses();
