@@ -3,6 +3,7 @@
 #include "core/types.h"
 
 namespace Layer {
+inline constexpr int kPlayer = 8;
 inline constexpr int kFarScenery = 15;
 inline constexpr int kPlayerUnHit = 28;  ///< Hits everything but the player.
 inline constexpr int kSmallObject = 29;
