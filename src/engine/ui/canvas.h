@@ -31,13 +31,17 @@ public:
     /// From units to pixels. None while the followed point is behind the camera.
     std::optional<Affine> ToScreen() const;
 
+    bool IsNested() const { return static_cast<bool>(_outer); }
+
     /// Takes the size of the window.
     void Fit();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnParentChanged() override;
 
+    Handle<Canvas> _outer;
     std::optional<int> _sortOrder;
     std::optional<float> _match;
     ObjectHandle _followed;

@@ -26,7 +26,7 @@ private:
 };
 
 /// A widget that answers to a finger, which may land on it or on a blocking widget below it. One finger holds it at a
-/// time, and every press is followed by one release unless the control is destroyed first.
+/// time, and every press is followed by one release, unless the control is destroyed first.
 class Control : public Widget {
 public:
     void Load(const Properties& settings) override;

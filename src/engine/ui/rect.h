@@ -58,6 +58,7 @@ private:
 
     Box ParentArea() const;
     void Arrange();
+    void Resize(Vec2 size);
     static void ArrangeChildren(const SceneObject& parent);
 
     Vec2 _anchorMin{0};

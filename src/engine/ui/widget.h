@@ -11,6 +11,7 @@ class Painter;
 /// What an object's widgets settle for the object and all below it.
 struct Context {
     Affine toScreen;
+    Affine nudge;  ///< Moves what is drawn, in pixels, but not what is tapped.
     Box clip;  ///< In pixels.
     Color tint = kWhite;
     Color ownTint = kWhite;  ///< For this object's picture only.

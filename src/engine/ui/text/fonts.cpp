@@ -1,0 +1,53 @@
+#include "engine/ui/text/fonts.h"
+
+#include <stdexcept>
+
+#include <freetype/freetype.h>
+
+namespace engine::ui {
+
+Fonts::Fonts(const std::vector<std::string>& files) {
+    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("FreeType could not start");
+    for (const std::string& file : files) {
+        if (FT_New_Face(_library, file.c_str(), 0, &_faces.emplace_back()) != 0) {
+            FT_Done_FreeType(_library);
+            throw std::runtime_error("the font " + file + " is missing or damaged");
+        }
+    }
+}
+
+Fonts::~Fonts() { FT_Done_FreeType(_library); }
+
+float Fonts::Advance(char32_t character) {
+    const auto [entry, isNew] = _advances.try_emplace(character, 0.0f);
+    if (isNew) {
+        const FT_Face face = FaceFor(character);
+        if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0) {
+            entry->second = static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
+        }
+    }
+    return entry->second;
+}
+
+Coverage Fonts::Render(char32_t character, int pixelsPerEm) const {
+    const FT_Face face = FaceFor(character);
+    FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
+    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    Coverage coverage{{bitmap.width, bitmap.rows}, {face->glyph->bitmap_left, face->glyph->bitmap_top}};
+    for (int y = 0; y < coverage.size.y; ++y) {
+        const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+        coverage.pixels.insert(coverage.pixels.end(), row, row + bitmap.width);
+    }
+    return coverage;
+}
+
+FT_Face Fonts::FaceFor(char32_t character) const {
+    for (const FT_Face face : _faces) {
+        if (FT_Get_Char_Index(face, character) != 0) return face;
+    }
+    return _faces.front();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine::ui {
+
+/// Takes no room at the end of a line.
+bool IsSpace(char32_t character);
+
+/// Whether a line may end between the two. Latin text breaks after spaces and hyphens. Japanese breaks anywhere, except
+/// before closing marks, small kana and the long vowel, and after opening brackets.
+bool CanBreakBetween(char32_t before, char32_t after);
+
+}  // namespace engine::ui
