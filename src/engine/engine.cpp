@@ -17,6 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/scheduler.h"
 #include "engine/tween/sequence.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Engine::Systems {
     AnimationSystem animations;
     RenderWorld rendering;
     ComponentRegistry components;
+    ui::UiSystem screens{components};
     Scheduler tweens;
     SequenceRunner sequences;
     PhysicsSystem physics;
@@ -84,6 +86,8 @@ void Engine::RunFrame(double realDeltaSec) {
     s.scene.StartScripts();
 
     s.input.BeginFrame();
+    s.screens.Update();
+    s.scene.StartScripts();
 
     while (s.clock.TakePhysicsStep()) {
         s.scene.FixedUpdate();
@@ -108,11 +112,15 @@ DrawStats Engine::Draw() {
     const InterpolatedPoses poses;
     DrawStats stats;
     s.rendering.DrawScene(stats);
+    s.screens.Draw(stats);
     s.rendering.DeliverCaptures();
     return stats;
 }
 
-void Engine::Resize(glm::ivec2 screenSize) { _systems->screenSize = glm::max(screenSize, 1); }
+void Engine::Resize(glm::ivec2 screenSize) {
+    _systems->screenSize = glm::max(screenSize, 1);
+    _systems->screens.FitCanvases();
+}
 
 glm::ivec2 ScreenSize() { return running->screenSize; }
 Clock& Time() { return running->clock; }
@@ -126,6 +134,7 @@ ComponentRegistry& Components() { return running->components; }
 Scheduler& Tweens() { return running->tweens; }
 PhysicsSystem& Physics() { return running->physics; }
 SceneLoader& Scenes() { return running->sceneLoader; }
+ui::UiSystem& ui::Screens() { return running->screens; }
 Scene& CurrentScene() { return running->scene; }
 
 void StartSequence(Handle<Tracked> owner, Sequence sequence) { running->sequences.Start(owner, std::move(sequence)); }
