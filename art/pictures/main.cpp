@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 void BakePictures(const art::Output& output) {
     const fs::path root = output.ProjectFile("assets/pictures");
     std::vector<fs::path> drawings;
-    for (const fs::path file : fs::recursive_directory_iterator(root)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(root)) {
         if (file.extension() == ".svg") drawings.push_back(file);
     }
 
