@@ -1,0 +1,101 @@
+#include "people/figure/figure.h"
+
+#include "kit/finish.h"
+#include "kit/rig.h"
+
+namespace art::people {
+namespace {
+
+constexpr Occlusion kFoldShade{.reach = 0.1f, .strength = 0.4f, .rays = 12};
+
+/// How much a point at height `y` follows a thigh rather than the hips.
+float ThighShare(float y) { return 1 - glm::smoothstep(kHips.y - 0.14f, kHips.y + 0.07f, y); }
+
+void Weigh(Vertex& vertex, std::array<int, 4> bones, Vec4 weights) {
+    vertex.weights = weights;
+    for (int i = 0; i < 4; ++i) vertex.joints[i] = weights[i] > 0 ? bones[i] : 0;
+}
+
+}  // namespace
+
+Figure::Figure(std::string name, Rig rig, Color skin) : skin(skin), _model(MakeSkeleton(std::move(name), rig)) {}
+
+Shape Figure::OnChain(const Shape& shape, const std::vector<std::string>& roles, float blend) const {
+    std::vector<int> chain;
+    for (const std::string& role : roles) chain.push_back(BoneOf(_model, role));
+    return chain.size() == 1 ? shape.Bind(chain.front()) : BindChain(shape, _model, chain, blend);
+}
+
+Shape Figure::OnBothSides(const Shape& shape, const std::vector<std::string>& roles, float blend) const {
+    const auto on = [&](const char* side) {
+        std::vector<std::string> sided = roles;
+        for (std::string& role : sided) role.insert(0, side);
+        return sided;
+    };
+    return OnChain(shape, on("Right"), blend) + OnChain(shape.Mirror(), on("Left"), blend);
+}
+
+Shape Figure::OnBody(Shape shape) const {
+    const int hips = BoneOf(_model, "Hips"), spine = BoneOf(_model, "Spine"), chest = BoneOf(_model, "Spine2");
+    const int left = BoneOf(_model, "LeftUpLeg"), right = BoneOf(_model, "RightUpLeg");
+    for (Vertex& vertex : shape.vertices) {
+        const float y = vertex.position.y, thighs = ThighShare(y);
+        const float rightShare = glm::smoothstep(-0.075f, 0.075f, vertex.position.x);
+        const float aboveWaist = glm::smoothstep(0.92f, 1.01f, y), aboveChest = glm::smoothstep(1.01f, 1.14f, y);
+        if (thighs > 0) {
+            Weigh(vertex, {hips, left, right}, {1 - thighs, thighs * (1 - rightShare), thighs * rightShare, 0});
+        } else {
+            Weigh(vertex, {hips, spine, chest}, {1 - aboveWaist, aboveWaist - aboveChest, aboveChest, 0});
+        }
+    }
+    return shape;
+}
+
+Shape Figure::OnLegs(const Shape& shape) const {
+    Shape both;
+    for (const std::string side : {"Left", "Right"}) {
+        const std::array bones = {BoneOf(_model, "Hips"), BoneOf(_model, side + "UpLeg"), BoneOf(_model, side + "Leg"),
+                                  BoneOf(_model, side + "Foot")};
+        Shape leg = side == "Left" ? shape.Mirror() : shape;
+        for (Vertex& vertex : leg.vertices) {
+            const float y = vertex.position.y, thigh = ThighShare(y);
+            const float shin = 1 - glm::smoothstep(kKnee.y - 0.06f, kKnee.y + 0.06f, y);
+            const float foot = 1 - glm::smoothstep(kAnkle.y, kAnkle.y + 0.06f, y);
+            Weigh(vertex, bones, {1 - thigh, thigh - shin, shin - foot, foot});
+        }
+        both += leg;
+    }
+    return both;
+}
+
+Model Figure::Finish(std::string_view owner) const {
+    Model model = _model;
+    const std::string name = model.nodes.front().name;
+    const Shape solid = cloth + trim + hair + face;
+    const auto shaded = [&](Shape layer) {
+        BakeOcclusion(layer, solid, kFoldShade);
+        return layer;
+    };
+    const auto add = [&](const Shape& layer, Material material) {
+        if (!layer.indices.empty()) AddMesh(model.nodes[kSkinNode], model.Add(std::move(material)), layer);
+    };
+    const auto clothTexture = swatches.ToTexture();
+    add(shaded(cloth), {.name = name + "_c", .texture = clothTexture});
+    add(hair, {.name = std::string(owner) + "_hair_00_l", .color = hairTint, .texture = hairTexture});
+    add(face, {.name = std::string(owner) + "_face_00_l", .texture = faceTexture});
+    add(shaded(trim), {.name = std::string(owner) + "_l_s", .texture = clothTexture});
+    AddFarLevel(model);
+    return model;
+}
+
+Shape Grid(int columns, int rows, const std::function<Vec3(float, float)>& point, float creaseDeg) {
+    std::vector<std::vector<Vec3>> points(rows + 1);
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+            points[row].push_back(point(static_cast<float>(column) / columns, static_cast<float>(row) / rows));
+        }
+    }
+    return Sheet(points, creaseDeg);
+}
+
+}  // namespace art::people
