@@ -15,6 +15,9 @@ struct QuestData {
     /// Quests that share a `label` are cleared together, and need a `claimKey` each to be claimed apart.
     QuestData(std::string msg, std::string label, int rewardCoin, Localized hint = {}, std::string_view claimKey = {});
 
+    /// "No5 FUSION!".
+    std::string NumberedTitle() const { return "No" + std::to_string(_i + 1) + " " + _msg; }
+
     bool IsClear() const;
     bool HasHint() const { return !_hint.en.empty(); }
 

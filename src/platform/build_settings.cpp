@@ -57,6 +57,7 @@ constexpr Setting kSettings[] = {
     {"android_store_url",    &BuildSettings::androidStoreUrl,    kAddress},
     {"android_short_url",    &BuildSettings::androidShortUrl,    kAddress},
     {"android_store_prefix", &BuildSettings::androidStorePrefix, kText},
+    {"ios_store_url",        &BuildSettings::iosStoreUrl,        kAddress},
     {"ios_short_url",        &BuildSettings::iosShortUrl,        kAddress},
     {"ios_store_prefix",     &BuildSettings::iosStorePrefix,     kText},
     {"video_channel_url",    &BuildSettings::videoChannelUrl,    kAddress},

@@ -21,6 +21,7 @@ struct BuildSettings {
     std::string androidStoreUrl;
     std::string androidShortUrl;
     std::string androidStorePrefix;
+    std::string iosStoreUrl;
     std::string iosShortUrl;
     std::string iosStorePrefix;
     std::string videoChannelUrl;
