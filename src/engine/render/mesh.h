@@ -77,7 +77,7 @@ struct Skin {
     struct Joint {
         std::size_t node = 0;
         Mat4 meshToJoint{1};
-        Bounds reach = Bounds::Empty();  ///< Of the vertices it moves, in its own space.
+        Bounds reach = Bounds::Empty();  ///< Of the vertices it moves most, in its own space.
     };
 
     std::vector<Joint> joints;

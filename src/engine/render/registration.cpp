@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_library.h"
+#include "engine/assets/gltf_model.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -23,6 +24,8 @@ void RegisterGraphics(ComponentRegistry& components, AssetLibrary& assets) {
     using Path = std::filesystem::path;
     assets.AddLoader<Texture>(
         ".png", [](const Path& file) { return std::make_shared<Texture>(Image::Decode(ReadFile(file))); });
+    assets.AddLoader<Template>(".glb", [](const Path& file) { return ParseModel(ReadFile(file)); });
+    assets.AddLoader<AnimationClip>(".glb", [](const Path& file) { return ParseClips(ReadFile(file)).front(); });
     assets.AddLoader<Material>(".material", [](const Path& file) {
         return std::make_shared<Material>(Material::Parse(Properties::Parse(ReadFile(file)), file.stem().string()));
     });

@@ -1,19 +1,31 @@
 #pragma once
 
-#include <GLES3/gl3.h>
+#include <optional>
 
-#include "engine/engine.h"
-#include "engine/render/render_world.h"
+#include "engine/render/blob_shadows.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 
+/// Takes a frame through its passes, and owns what they keep on the device.
 class SceneDrawer {
 public:
-    void Draw(const RenderWorld&, DrawStats&) {
-        glViewport(0, 0, ScreenSize().x, ScreenSize().y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    void Draw(const RenderWorld& world, DrawStats& stats);
+
+private:
+    void DrawPasses(const RenderWorld& world, const Camera& camera, DrawStats& stats);
+    void DrawParticles(const RenderWorld& world, const View& view, DrawStats& stats);
+
+    DrawList _list;
+    SurfacePainter _painter;
+    SpriteBatch _sprites;
+    BlobShadows _shadows;
+    std::optional<gl::RenderTarget> _offscreen;
+    std::optional<gl::RenderTarget> _multisampled;
+
+    /// Multisampling is next to free on a GPU, and costs a software rasteriser more than a frame can spare.
+    const bool _smoothsEdges = !gl::IsSoftwareRasteriser();
 };
 
 }  // namespace engine

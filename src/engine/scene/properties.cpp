@@ -27,6 +27,23 @@ Properties Properties::FromNode(const Node& node) {
 
 Properties Properties::Parse(const std::string& text) { return FromNode(YAML::Load(text)); }
 
+Properties Properties::Value(std::string text) {
+    Properties result;
+    result._kind = Kind::Value;
+    result._value = std::move(text);
+    return result;
+}
+
+void Properties::Append(Properties item) {
+    _kind = Kind::List;
+    _items.push_back(std::move(item));
+}
+
+void Properties::Append(std::string key, Properties item) {
+    _kind = Kind::Map;
+    _items.emplace_back(std::move(item))._key = std::move(key);
+}
+
 const Properties& Properties::operator[](std::string_view key) const {
     static const Properties nothing;
     const auto item = std::ranges::find(_items, key, &Properties::_key);

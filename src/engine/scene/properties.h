@@ -14,6 +14,12 @@ public:
     /// Throws std::runtime_error for a text that is neither.
     static Properties Parse(const std::string& text);
 
+    static Properties Value(std::string text);
+
+    /// Adds an item, which makes this a list or a map.
+    void Append(Properties item);
+    void Append(std::string key, Properties item);
+
     /// False for what a missing key gives.
     explicit operator bool() const { return _kind != Kind::Nothing; }
     bool IsValue() const { return _kind == Kind::Value; }

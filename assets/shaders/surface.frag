@@ -1,0 +1,51 @@
+uniform vec3 uHazeColor;
+
+in vec3 vColor;
+in float vHaze;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+#ifdef TOON
+uniform vec3 uShade;
+uniform vec3 uSunlit;
+in float vFacing;
+#endif
+#ifdef SHEEN
+uniform vec3 uSheenColor;
+in float vSheen;
+#endif
+#if defined(CUTOUT) || defined(BLEND)
+in float vAlpha;
+#endif
+
+out vec4 fragment;
+
+void main() {
+    vec4 color = vec4(vColor, 1.0);
+#ifdef TEXTURED
+    color = min(color * texture(uTexture, vUv), 1.0);
+#endif
+#if defined(CUTOUT) || defined(BLEND)
+    color.rgb /= max(color.a, 0.004);
+    color.a *= vAlpha;
+#endif
+#ifdef CUTOUT
+    if (color.a < 0.5) discard;
+#endif
+
+#ifdef TOON
+    color.rgb *= mix(uShade, uSunlit, 0.8 * smoothstep(0.12, 0.34, vFacing) + 0.2 * vFacing);
+#endif
+#ifdef SHEEN
+    color.rgb = mix(color.rgb, uSheenColor, vSheen);
+#endif
+
+    float haze = clamp(vHaze, 0.0, 1.0);
+    color.rgb = mix(color.rgb, uHazeColor, haze * haze);
+#ifdef BLEND
+    fragment = vec4(color.rgb * color.a, color.a);
+#else
+    fragment = vec4(color.rgb, 1.0);
+#endif
+}

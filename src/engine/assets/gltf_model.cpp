@@ -1,0 +1,100 @@
+#include "engine/assets/gltf_model.h"
+
+#include <map>
+
+#include "engine/animation/rig.h"
+#include "engine/assets/gltf_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+class ModelReader {
+public:
+    explicit ModelReader(std::string_view bytes) : _file(bytes) {}
+
+    Template Read() {
+        Template root = ReadNode(0);
+        if (!_file.Content().skins.empty()) {
+            const auto skeleton = std::make_shared<const Skeleton>(_file.Nodes());
+            root.components.push_back({"Rig", {}, [skeleton] { return std::make_unique<Rig>(skeleton); }});
+        }
+        return root;
+    }
+
+private:
+    Template ReadNode(std::size_t index) {
+        const tinygltf::Node& source = _file.SourceOf(index);
+        const Properties extras = ToProperties(source.extras);
+
+        Template object{source.name, _file.Nodes().nodes[index].rest};
+        if (source.mesh >= 0) object.components.push_back(ReadRenderer(index, extras.Get("farMesh", -1)));
+        if (const Properties& mesh = extras["collisionMesh"]) object.components.push_back(ReadCollider(mesh.As<int>()));
+        for (const int child : source.children) object.children.push_back(ReadNode(_file.NodeOf(child)));
+        if (extras) object.Apply(extras);
+        return object;
+    }
+
+    ComponentTemplate ReadRenderer(std::size_t index, int farMesh) {
+        const tinygltf::Node& source = _file.SourceOf(index);
+        const std::size_t jointCount = source.skin < 0 ? 0 : _file.Content().skins.at(source.skin).joints.size();
+
+        std::vector<int> slots;
+        MeshData near = ReadMesh(_file, source.mesh, slots, jointCount);
+        const auto skin = jointCount > 0 ? std::make_shared<const Skin>(ReadSkin(_file, index, near)) : nullptr;
+        MeshLevels meshes{std::make_shared<const Mesh>(std::move(near))};
+        if (farMesh >= 0) meshes.far = std::make_shared<const Mesh>(ReadMesh(_file, farMesh, slots, jointCount));
+
+        std::vector<Material> materials;
+        for (const int material : slots) materials.push_back(material < 0 ? Material() : ReadMaterial(material));
+        if (!skin) return {"MeshRenderer", {}, [=] { return std::make_unique<MeshRenderer>(meshes, materials); }};
+        return {
+            "SkinnedMeshRenderer", {}, [=] { return std::make_unique<SkinnedMeshRenderer>(meshes, materials, skin); }};
+    }
+
+    ComponentTemplate ReadCollider(int mesh) {
+        std::vector<int> slots;
+        MeshData triangles = ReadMesh(_file, mesh, slots, 0);
+        std::vector<Vec3> positions;
+        for (const MeshVertex& vertex : triangles.vertices) positions.push_back(vertex.position);
+        const auto shared = std::make_shared<const CollisionMesh>(std::move(positions), std::move(triangles.indices));
+        return {"MeshCollider", {}, [shared] { return std::make_unique<MeshCollider>(shared); }};
+    }
+
+    Material ReadMaterial(int index) {
+        const tinygltf::Material& source = _file.Content().materials.at(index);
+        const std::vector<double>& color = source.pbrMetallicRoughness.baseColorFactor;
+
+        Material material{.name = source.name,
+                          .color = ToScreenColor(Vec4(color.at(0), color.at(1), color.at(2), color.at(3))),
+                          .doubleSided = source.doubleSided,
+                          .unlit = source.extensions.contains("KHR_materials_unlit")};
+        if (source.alphaMode == "MASK") material.alpha = Material::Alpha::Cutout;
+        if (source.alphaMode == "BLEND") material.alpha = Material::Alpha::Blend;
+        if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
+            material.texture = ReadTexture(_file.Content().textures.at(texture).source);
+        }
+        return material;
+    }
+
+    TexturePtr ReadTexture(int image) {
+        TexturePtr& texture = _textures[image];
+        if (!texture)
+            texture =
+                std::make_shared<Texture>(Image::Decode(_file.ViewBytes(_file.Content().images.at(image).bufferView)));
+        return texture;
+    }
+
+    GltfFile _file;
+    std::map<int, TexturePtr> _textures;
+};
+
+}  // namespace
+
+std::shared_ptr<const Template> ParseModel(std::string_view glbBytes) {
+    return std::make_shared<const Template>(ModelReader(glbBytes).Read());
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/occlusion_buffer.h"
+#include "engine/render/surface_painter.h"
+
+namespace engine {
+
+/// The surfaces worth drawing in one frame, in the order to draw them.
+class DrawList {
+public:
+    std::vector<Surface> opaque;       ///< Front to back, which saves shading what gets covered.
+    std::vector<Surface> silhouetted;  ///< These show through `opaque`, and are drawn after it.
+    std::vector<Surface> worn;         ///< Opaque things on silhouetted figures. A hat is not a wall.
+    std::vector<Surface> seeThrough;   ///< Back to front.
+
+    std::vector<const Renderer*> movable;  ///< Those of the surfaces' renderers that are not scenery.
+
+    void Gather(const View& view, const RenderWorld& world);
+
+private:
+    void Add(const View& view, const Renderer& renderer);
+    void SetWornApart();
+
+    OcclusionBuffer _occlusion;
+};
+
+}  // namespace engine
