@@ -40,13 +40,13 @@ float Cover(float outside) { return clamp(0.5 - outside, 0.0, 1.0); }
 void main() {
     float outside = Outside(0.0);
     float border = vForm.w;
-    float lip = vTrim.x > 0.0 && vUv.y < 0.0 ? 1.0 - Cover(Outside(vTrim.x) + border) : 0.0;
-    float shade = vTrim.y > 0.0 ? 1.0 - smoothstep(-0.6 * vTrim.y, vTrim.y, Outside(-0.5 * vTrim.y)) : 0.0;
-
-    vec4 fill = mix(vColor, vColor * kLipShade, lip);
     float inner = Cover(outside + border);
     float outer = Cover(outside);
-    oColor = fill * inner + vBorderColor * (outer - inner) + kShadow * (shade * vColor.a * (1.0 - outer));
+    float lip = max(inner - Cover(Outside(vTrim.x) + border), 0.0);
+    float shade = vTrim.y > 0.0 ? 1.0 - smoothstep(-0.6 * vTrim.y, vTrim.y, Outside(-0.5 * vTrim.y)) : 0.0;
+
+    vec4 fill = vColor * (inner - lip + kLipShade * lip);
+    oColor = fill + vBorderColor * (outer - inner) + kShadow * (shade * vColor.a * (1.0 - outer));
 }
 
 #endif

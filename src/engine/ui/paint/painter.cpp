@@ -1,6 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/texture.h"
 #include "engine/ui/paint/glyph_atlas.h"
@@ -10,6 +11,7 @@ namespace engine::ui {
 namespace {
 
 constexpr float kBoldGrowthEm = 0.018f;
+constexpr Box kLargestGlyphEms{{-0.1f, -0.25f}, {1.1f, 0.95f}};
 constexpr float kShadowReach = 1.5f;  ///< The shadow's blur plus its drop, in blurs.
 
 /// Pictures are stored top row first.
@@ -19,12 +21,16 @@ bool IsPlainRectangle(const Shape& shape) {
     return shape.radius == 0 && shape.border == 0 && shape.lip == 0 && shape.shadow == 0;
 }
 
-}  // namespace
-
-void Painter::Clear() {
-    _vertices.clear();
-    _batches.clear();
+Box InkBounds(const TextLayout& layout, float outlineWidth) {
+    Box bounds{layout.letters.front().pen, layout.letters.front().pen};
+    for (const auto& [letter, pen] : layout.letters) {
+        const Box ems = kLargestGlyphEms.Grown(Vec2(outlineWidth / 2));
+        bounds = {glm::min(bounds.min, pen + ems.min * letter.size), glm::max(bounds.max, pen + ems.max * letter.size)};
+    }
+    return bounds;
 }
+
+}  // namespace
 
 void Painter::SetContext(const Context& context) {
     _context = context;
@@ -34,9 +40,14 @@ void Painter::SetContext(const Context& context) {
 
 void Painter::DrawShape(const Box& area, const Shape& shape, Color color) {
     color *= _context.tint;
+    if (color.a <= 0) return;
     const Color top = shape.fill * color;
     const Color bottom = shape.fillBottom.value_or(shape.fill) * color;
-    if (IsPlainRectangle(shape)) return AddQuad(Brush::Flat, nullptr, area, {}, {.color = top}, bottom);
+    if (IsPlainRectangle(shape)) {
+        if (top.a <= 0 && bottom.a <= 0) return;
+        Begin(Brush::Flat, nullptr, area);
+        return AddQuad(area, {}, {.color = top}, bottom);
+    }
 
     // Measured in pixels, so that corners stay round on an object that is scaled unevenly.
     const float scale = std::min(_pixelsPerUnit.x, _pixelsPerUnit.y);
@@ -48,34 +59,46 @@ void Painter::DrawShape(const Box& area, const Shape& shape, Color color) {
         .form = {half, std::min({shape.radius * scale, half.x, half.y}), shape.border * scale},
         .trim = Vec2(shape.lip, shape.shadow) * scale,
     };
-    AddQuad(Brush::Shape, nullptr, area.Grown(margin / _pixelsPerUnit), Box{-half, half}.Grown(margin), style, bottom);
+    const Box withShadow = area.Grown(margin / _pixelsPerUnit);
+    Begin(Brush::Shape, nullptr, withShadow);
+    AddQuad(withShadow, Box{-half, half}.Grown(margin), style, bottom);
 }
 
 void Painter::DrawPicture(const Box& area, const Texture& texture, Color color) {
     color *= _context.tint;
-    AddQuad(Brush::Picture, &texture, area, kWholePicture, {.color = color}, color);
+    if (color.a <= 0) return;
+    Begin(Brush::Picture, &texture, area);
+    AddQuad(area, kWholePicture, {.color = color}, color);
 }
 
 void Painter::DrawSlicedPicture(const Box& area, const Texture& texture, float rimTexels, float rimUnits, Color color) {
     color *= _context.tint;
+    if (color.a <= 0) return;
+    Begin(Brush::Picture, &texture, area);
+
     const Vec2 rim(std::min({rimUnits, area.Size().x / 2, area.Size().y / 2}));
     const Vec2 uvRim = rimTexels / Vec2(texture.Size());
     const Vec2 cuts[] = {area.min, area.min + rim, area.max - rim, area.max};
-    const Vec2 uvCuts[] = {kWholePicture.min, kWholePicture.At(uvRim), kWholePicture.At(1.0f - uvRim), kWholePicture.max};
+    const Vec2 uvCuts[] = {kWholePicture.min, kWholePicture.At(uvRim), kWholePicture.At(1.0f - uvRim),
+                           kWholePicture.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const auto cell = [&](const Vec2* at) { return Box{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
-            AddQuad(Brush::Picture, &texture, cell(cuts), cell(uvCuts), {.color = color}, color);
+            AddQuad(cell(cuts), cell(uvCuts), {.color = color}, color);
         }
     }
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 origin, Color color, float outlineWidth, Color outlineColor) {
+    if (layout.letters.empty()) return;
+    const Box ink = InkBounds(layout, outlineWidth);
+    Begin(Brush::Glyph, nullptr, {origin + ink.min, origin + ink.max});
     const Color fade(1, 1, 1, color.a);
 
     // All outlines go first, or each would bite into the letter before it.
     if (outlineWidth > 0) {
-        for (const PlacedLetter& placed : layout.letters) DrawLetter(placed, origin, outlineWidth / 2, outlineColor * fade);
+        for (const PlacedLetter& placed : layout.letters)
+            DrawLetter(placed, origin, outlineWidth / 2, outlineColor * fade);
     }
     for (const PlacedLetter& placed : layout.letters) {
         DrawLetter(placed, origin, 0, placed.letter.color ? *placed.letter.color * fade : color);
@@ -100,27 +123,32 @@ void Painter::DrawLetter(const PlacedLetter& placed, Vec2 origin, float growthEm
 
     color *= _context.tint;
     const Vertex style{.color = color, .trim = {0.5f - growthEm / (2 * kReach), 2 * kReach * pixelsPerEm}};
-    AddQuad(Brush::Glyph, nullptr, {pen + ink.min * letter.size, pen + ink.max * letter.size},
+    AddQuad({pen + ink.min * letter.size, pen + ink.max * letter.size},
             glyph->uv.Grown(Vec2(marginEm, -marginEm) * kUvPerEm), style, color);
 }
 
-void Painter::AddQuad(Brush brush, const Texture* texture, const Box& area, const Box& uv, Vertex style,
-                      Color bottomColor) {
-    if (style.color.a <= 0 && bottomColor.a <= 0 && style.borderColor.a <= 0) return;
+void Painter::Begin(Brush brush, const Texture* texture, const Box& area) {
+    const Box footprint = _toScreen.Bounds(area).Intersection(_context.clip);
+    const auto overlaps = [&](const Box& other) { return !other.Intersection(footprint).IsEmpty(); };
 
-    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
-    if (!last || last->brush != brush || last->texture != texture || last->clip != _context.clip) {
-        _batches.push_back({brush, texture, _context.clip});
+    // Draw calls are dear, so this joins an earlier batch of its kind, unless something drawn since lies in the way.
+    _batch = nullptr;
+    for (Batch& batch : _batches | std::views::reverse) {
+        if (batch.brush == brush && batch.texture == texture && batch.clip == _context.clip) _batch = &batch;
+        if (std::ranges::any_of(batch.footprints, overlaps)) break;
     }
+    if (!_batch) _batch = &_batches.emplace_back(Batch{brush, texture, _context.clip});
+    _batch->footprints.push_back(footprint);
+}
 
+void Painter::AddQuad(const Box& area, const Box& uv, const Vertex& style, Color bottomColor) {
     constexpr Vec2 kCorners[kQuadCorners] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const Vec2 corner : kCorners) {
-        Vertex& vertex = _vertices.emplace_back(style);
+        Vertex& vertex = _batch->vertices.emplace_back(style);
         vertex.pixel = _toScreen.Point(area.At(corner));
         vertex.uv = uv.At(corner);
         if (corner.y == 0) vertex.color = bottomColor;
     }
-    ++_batches.back().quadCount;
 }
 
 }  // namespace engine::ui

@@ -30,12 +30,13 @@ struct Vertex {
     Vec2 trim;
 };
 
-/// A run of quads that one draw call covers.
+/// The quads that one draw call covers.
 struct Batch {
     Brush brush;
     const Texture* texture;
     Box clip;
-    std::size_t quadCount = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Box> footprints;  ///< In pixels, one for each thing drawn.
 };
 
 /// Turns what widgets draw, in their own space, into batches of quads in pixels. It makes no GL calls.
@@ -43,7 +44,7 @@ class Painter {
 public:
     explicit Painter(GlyphAtlas& atlas) : _atlas(atlas) {}
 
-    void Clear();
+    void Clear() { _batches.clear(); }
 
     /// Applies to all that is drawn from now on.
     void SetContext(const Context& context);
@@ -56,21 +57,23 @@ public:
     void DrawSlicedPicture(const Box& area, const Texture& texture, float rimTexels, float rimUnits, Color color);
     void DrawText(const TextLayout& layout, Vec2 origin, Color color, float outlineWidth, Color outlineColor);
 
-    const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
     void DrawLetter(const PlacedLetter& placed, Vec2 origin, float growthEm, Color color);
 
+    /// Chooses the batch for the quads that follow, which lie within `area`.
+    void Begin(Brush brush, const Texture* texture, const Box& area);
+
     /// `style` gives all but the position and uv, and its colour is that of the top edge.
-    void AddQuad(Brush brush, const Texture* texture, const Box& area, const Box& uv, Vertex style, Color bottomColor);
+    void AddQuad(const Box& area, const Box& uv, const Vertex& style, Color bottomColor);
 
     GlyphAtlas& _atlas;
     Context _context;
     Affine _toScreen;
     Vec2 _pixelsPerUnit{1};
-    std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    Batch* _batch = nullptr;
 };
 
 }  // namespace engine::ui

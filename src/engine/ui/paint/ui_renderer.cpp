@@ -65,8 +65,9 @@ void UiRenderer::Draw(DrawStats& stats) {
     for (const Batch& batch : _painter.Batches()) {
         UseBrush(batch);
         SetScissor(batch.clip);
-        _geometry.Draw(firstQuad * kQuadIndices.size(), batch.quadCount * kQuadIndices.size(), stats);
-        firstQuad += batch.quadCount;
+        const std::size_t quads = batch.vertices.size() / kQuadCorners;
+        _geometry.Draw(firstQuad * kQuadIndices.size(), quads * kQuadIndices.size(), stats);
+        firstQuad += quads;
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -89,8 +90,12 @@ void UiRenderer::UploadGlyphs() {
 }
 
 void UiRenderer::UploadQuads() {
-    _geometry.SetVertices(_painter.Vertices());
-    const std::size_t quads = _painter.Vertices().size() / kQuadCorners;
+    _vertices.clear();
+    for (const Batch& batch : _painter.Batches())
+        _vertices.insert(_vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    _geometry.SetVertices(_vertices);
+
+    const std::size_t quads = _vertices.size() / kQuadCorners;
     if (quads <= _indexedQuads) return;
 
     _indexedQuads = std::bit_ceil(quads);

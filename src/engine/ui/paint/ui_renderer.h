@@ -26,6 +26,7 @@ private:
     Painter _painter{_atlas};
     std::array<gl::Program, 4> _programs;  ///< By Brush.
     gl::Geometry _geometry;
+    std::vector<Vertex> _vertices;
     std::size_t _indexedQuads = 0;
     unsigned _atlasTexture = 0;
 };
