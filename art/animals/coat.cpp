@@ -95,7 +95,7 @@ Shape Hide::Plain(const Shape& piece) {
 }
 
 Shape Hide::Dress(const Shape& piece, const Coat& coat, int widthTexels) {
-    if (coat.markings.empty()) return Plain(piece.Paint(coat.base));
+    if (coat.markings.empty()) return Plain(piece.Tint(coat.base));
 
     const Vec2 topLeft(kMarginTexels), bottomRight = Vec2(widthTexels, kHeightTexels) - topLeft;
     const Shape laidOut = piece.FitUv(topLeft, bottomRight);

@@ -55,6 +55,19 @@ void Bear(Figure& figure) {
     figure.Ears({{0.62f, 0.62f, -0.08f}, {0, 5, -32}, {0.62f, 0.58f}, EarTip::Round, kFur, kTan});
 }
 
+void HalloweenBear(Figure& figure) {
+    constexpr Color kPumpkin = Rgb(0xff8a24), kVelvet = Rgb(0x6a3c9c);
+    Bear(figure);
+    const Shape crown = Horn({{{0, 0, 0}, 0.55f}, {{0, 0.7f, -0.08f}, 0.28f}, {{0.2f, 1.25f, -0.4f}, 0.03f}}, 10);
+    const Shape hat = crown.Paint(kVelvet).Mark(Below(0.2f), kPumpkin) + Cone(1, 0.1f, 12).Paint(kVelvet);
+    figure.OnHead(hat.Turn({-10, 0, 0}).Move({0, 0.76f, 0}), Color(1));
+    figure.OnBody(Ellipsoid({0.53f, 0.52f, 0.72f}, 12).Move({0, 0.76f, -0.03f}).Keep(Beyond({0, 0.82f, 0}, {0, 1, 0.35f})),
+                  {kVelvet, {{Spots(0.2f, 0.25f), Rgb(0xffe060)}}});
+    figure.OnBody(Ball({0, 0.56f, 0.76f}, {0.21f, 0.17f, 0.17f}),
+                  {kPumpkin, {{Patch({0.075f, 0.6f, 0.9f}, {0.035f, 0.04f, 0.1f}), kInk},
+                              {Both(Within({0, 0.53f, 0.9f}, {0.12f, 0.06f, 0.1f}), Below(0.53f)), kInk}}});
+}
+
 void PolarBear(Figure& figure) {
     constexpr Color kFur = Rgb(0xfbfbf6), kFrost = Rgb(0xd5e2ec);
     figure.Body({{{0, 0.78f, -0.36f}, 0.43f, 0.45f}, {{0, 0.75f, 0}, 0.42f}, {{0, 0.76f, 0.28f}, 0.36f}}, kFur);

@@ -5,6 +5,7 @@
 namespace art::animals {
 
 void Bear(Figure& figure);
+void HalloweenBear(Figure& figure);
 void PolarBear(Figure& figure);
 void Panda(Figure& figure);
 void Tiger(Figure& figure);

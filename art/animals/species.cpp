@@ -78,6 +78,7 @@ std::vector<Species> MakeSpecies() {
     return {
         {"bear",            "bear",            "Bear",     Bear,         7,  bear,      {kLumber, kCharge,  A::Swipe,   P::Sniff}},
         {"whitebear",       "",                "",         PolarBear,    7,  bear,      {}},
+        {"halloween_bear",  "",                "",         HalloweenBear, 7, bear,      {}},
         {"panda",           "panda",           "Panda",    Panda,        7,  panda,     {kBustle, kCharge,  A::Swipe,   P::Look}, {jump, {"damaged", FlinchClip}, {"death", FallClip}}},
         {"tiger",           "tiger",           "Tiger",    Tiger,        5,  cat,       {kProwl,  kBound,   A::Swipe,   P::Yawn}},
         {"leopard",         "leopard",         "Leopard",  Leopard,      4,  cat,       {kProwl,  kBound,   A::Pounce,  P::Look}},
