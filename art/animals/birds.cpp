@@ -29,7 +29,7 @@ Marking Blush(Color color) { return {Patch({0.68f, -0.24f, 0.65f}, {0.2f, 0.14f,
 void Penguin(Figure& figure) {
     constexpr Color kCoat = Rgb(0x33405e);
     figure.Body(Loft({{{0, 0.28f, 0}, 0.255f, 0.235f}, {{0, 0.42f, 0}, 0.245f, 0.225f}, {{0, 0.56f, 0}, 0.19f, 0.18f}},
-                     {.sides = 14, .steps = 2}),
+                     {.sides = 16, .steps = 2, .capSteps = 4}),
                 {kCoat, {{Within({0, 0.34f, 0.2f}, {0.2f, 0.32f, 0.2f}), kSnow},
                          {Within({0, 0.6f, 0.17f}, {0.12f, 0.07f, 0.1f}), Rgb(0xffd966)}}});
     figure.Legs({{0.1f, 0.16f, 0.06f}, 0.05f, 0.034f, Foot::Web, kOrange}, kOrange);

@@ -107,9 +107,9 @@ Clip Travel(const Animal& animal, const Stride& stride, float flapDeg) {
     const float cycles = std::ceil(kLeastLengthSec / stride.cycleSec);
     return Perform(animal, stride.cycleSec * cycles, true, [&](Puppet& puppet, float clipPhase) {
         const float phase = glm::fract(clipPhase * cycles);
-        const float crouch = stride.reach * stride.reach * 0.4f;
+        const float crouch = stride.reach * stride.reach * 0.28f;
         const float air = stride.leap * Pulse(phase, 0.3f, 1);
-        const Vec3 sway = stride.sway * Vec3(Wave(phase + 0.4f), Wave(phase + 0.25f), Wave(phase));
+        const Vec3 sway = stride.sway * Vec3(Wave(phase + 0.6f), Wave(phase + 0.25f), Wave(phase));
         puppet.Body({0, air - crouch + stride.bounce * (Wave(phase * 2 - 0.25f) - 1), 0}, sway);
         puppet.Look(Vec3(stride.nod * Wave(phase * (stride.leap > 0 ? 1 : 2)), 0, 0) - sway * 0.6f);
         puppet.Wag(phase, 16 + stride.sway.y * 1.5f);

@@ -31,7 +31,7 @@ void Snout(Figure& figure, float z, float radius, Color side, Color face, Color 
     figure.Dots({radius * 0.36f, -0.24f}, Vec2(0.17f, 0.28f) * radius, nostril);
 }
 
-Shape Puff(Vec3 center, float radius) { return Sphere(radius, 7, 4).Aim(center - Vec3(0, 0.45f, 0)).Move(center); }
+Shape Puff(Vec3 center, float radius) { return Sphere(radius, 8, 4).Aim(center - Vec3(0, 0.45f, 0)).Move(center); }
 
 }  // namespace
 

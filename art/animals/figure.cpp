@@ -27,7 +27,7 @@ std::vector<std::string> BoneNames(const std::string& path) {
 /// Standing on the origin, for an ankle of radius 1.
 Shape FootShape(Foot foot, Color color) {
     const auto toes = [](const Shape& toe, float spreadDeg) { return toe + toe.Turn({0, spreadDeg, 0}).BothSides(); };
-    const Shape pad = Lathe({{0, 0}, {1.1f, 0}, {1.2f, 0.5f}, {0.85f, 1.15f}, {0, 1.3f}}, 8, 70).Paint(color);
+    const Shape pad = Lathe({{0, 0}, {1.1f, 0}, {1.2f, 0.5f}, {0.85f, 1.15f}, {0, 1.3f}}, 8, 180).Paint(color);
     switch (foot) {
         case Foot::Paw: return pad.Scale({1, 1, 1.25f}).Move({0, 0, 0.25f});
         case Foot::Hoof: return Lathe({{0, 0}, {1.3f, 0}, {1.12f, 1.15f}, {0, 1.3f}}, 8).Paint(color);
@@ -60,12 +60,13 @@ Figure::Figure(std::string name, WingMount mount) : _mount(std::move(mount)) {
 }
 
 void Figure::Body(const std::vector<Section>& sections, const Coat& coat) {
-    Body(Loft(sections, {.sides = 12, .steps = 2}), coat);
+    Body(Loft(sections, {.sides = 14, .capSteps = 5}), coat);
 }
 
 void Figure::Body(const Shape& torso, const Coat& coat) {
     Model& model = _animal.model;
-    _animal.torso = BoundsOf(torso);
+    _torso = torso;
+_animal.torso = BoundsOf(torso);
     const Vec3 center = _animal.torso.Center();
 
     // The first bone stays on the ground, the last one only carries the wings, and the one before it is the body.
@@ -89,6 +90,17 @@ void Figure::Body(const Shape& torso, const Coat& coat) {
     _skin += _hide.Dress(torso, coat, kBodyTexels).Bind(_animal.bones.body);
 }
 
+Shape Figure::GrownFromTorso(Shape limb) const {
+    const RayTarget torso(_torso);
+    const Vec3 center = _animal.torso.Center();
+    for (Vertex& vertex : limb.vertices) {
+        const RayHit skin = torso.Cast(center, glm::normalize(vertex.position - center)).value();
+        const float own = glm::smoothstep(1.0f, 1.35f, glm::distance(vertex.position, center) / skin.distance);
+        vertex.normal = glm::normalize(glm::mix(skin.normal, vertex.normal, 0.3f + 0.7f * own));
+    }
+    return limb;
+}
+
 void Figure::OnBody(const Shape& piece, const Coat& coat) {
     _skin += _hide.Dress(piece, coat, kPieceTexels).Bind(_animal.bones.body);
 }
@@ -104,7 +116,7 @@ void Figure::Legs(const LegPair& pair, const Coat& coat) {
 
     const Shape limb = Loft({{pair.hip, pair.thigh}, {knee, glm::mix(pair.thigh, pair.ankle, 0.65f)}, {ankle, pair.ankle}},
                             {.sides = thin ? 5 : 8, .end = Cap::Open, .side = {0, 0, 1}});
-    const Shape leg = _hide.Dress(limb, coat, kLimbTexels);
+    const Shape leg = _hide.Dress(GrownFromTorso(limb), coat, kLimbTexels);
     const Shape foot = Hide::Plain(FootShape(pair.foot, pair.footColor).Scale(pair.ankle).Move(sole));
     for (const float side : {1.0f, -1.0f}) {
         const Vec3 flip(side, 1, 1);
@@ -148,7 +160,8 @@ void Figure::AddNeckBone(Vec3 position) {
 
 void Figure::Neck(const std::vector<Section>& sections, const Coat& coat) {
     AddNeckBone(sections.front().center);
-    OnNeck(Loft(sections, {.sides = 9, .steps = sections.size() > 2 ? 2 : 1, .end = Cap::Open}), coat);
+    const LoftStyle style{.sides = 9, .steps = sections.size() > 2 ? 2 : 1, .end = Cap::Open};
+OnNeck(GrownFromTorso(Loft(sections, style)), coat);
 }
 
 void Figure::OnNeck(const Shape& piece, const Coat& coat) {
@@ -158,11 +171,11 @@ void Figure::OnNeck(const Shape& piece, const Coat& coat) {
 Animal Figure::Finish(float mass) {
     Model& model = _animal.model;
     const Bounds torso = _animal.torso;
-    BakeOcclusion(_skin, _skin, {.reach = torso.Size().x * 0.3f, .strength = 0.3f});
+    BakeOcclusion(_skin, _skin, {.reach = torso.Size().x * 0.3f, .strength = 0.3f, .rays = 32, .shadesBuried = false});
     const int material = model.Add(
         Material{.name = model.nodes[0].name + "_coat", .texture = std::make_shared<Picture>(_hide.ToPicture())});
-    AddMesh(model.nodes[1], material, (_skin + _eyes).FitUv({0, 0}, 1.0f / _hide.Size()));
-    AddFarLevel(model);
+    AddMesh(model.nodes[1], material, Weld(_skin + _eyes).FitUv({0, 0}, 1.0f / _hide.Size()));
+    AddFarLevel(model, 0.25f, 0.02f);
 
     // Riders and name labels sit on the box, so it leaves out long necks, horns and tails.
     const Bounds face = BoundsOf(InHead(_face));

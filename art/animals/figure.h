@@ -96,7 +96,9 @@ public:
 private:
     Shape InHead(const Shape& piece) const { return piece.Transform(_headSpace); }
     Vec3 InHead(Vec3 point) const { return _headSpace * Vec4(point, 1); }
-    void AddNeckBone(Vec3 position);
+    /// Leans the normals towards the torso's where the two meet, so that shading shows no seam.
+Shape GrownFromTorso(Shape limb) const;
+void AddNeckBone(Vec3 position);
     /// The loft of a tail or trunk, bound to a new chain of bones.
     std::vector<int> AddLimb(const std::string& name, int parent, const std::vector<Section>& sections,
                              const Coat& coat, const Mat4& space);
@@ -105,7 +107,8 @@ private:
     WingMount _mount;
     Animal _animal;
     Hide _hide;
-    Shape _skin;
+    Shape _torso;
+Shape _skin;
     Shape _eyes;  ///< Kept apart so that no shade is baked into them.
     Shape _face;  ///< In head units: what eyes and lines are laid on.
     Mat4 _headSpace{1};

@@ -80,7 +80,7 @@ void Figure::Eyes(float yawDeg, float pitchDeg, float size, Color iris, Vec3 fro
     const RayHit socket = RayTarget(_face).Cast(from + outwards * kOutside, -outwards).value();
     for (const Vec3 flip : {Vec3(1), Vec3(-1, 1, 1)}) {
         const Shape eye = Eye(iris).Scale(size).Face(socket.normal * flip);
-        _eyes += InHead(Hide::Plain(eye.Move((socket.position + socket.normal * size * 0.1f) * flip)))
+        _eyes += InHead(Hide::Plain(eye.Move((socket.position + socket.normal * size * 0.04f) * flip)))
                      .Bind(_animal.bones.head);
     }
 }

@@ -18,7 +18,7 @@ void Elephant(Figure& figure) {
                  {kSkin, {{Both(Stripes({0, 0.24f, 0}, 0.15f, 0), Within({0, -0.8f, 1.5f}, {1, 0.7f, 0.5f})), kCrease}}});
     figure.OnHead(Horn({{{0.42f, -0.52f, 0.55f}, 0.13f}, {{0.55f, -0.85f, 1}, 0.11f}, {{0.58f, -0.72f, 1.5f}, 0.02f}}).BothSides(),
                   kSnow);
-    figure.Ears({{0.72f, 0.05f, -0.1f}, {0, 22, -95}, {1.75f, 1.3f}, EarTip::Round, kSkin, Rgb(0xeebcc6)});
+    figure.Ears({{0.72f, 0.05f, -0.1f}, {0, 12, -92}, {1.9f, 1.5f}, EarTip::Round, kSkin, Rgb(0xeebcc6)});
 }
 
 void Rhinoceros(Figure& figure) {

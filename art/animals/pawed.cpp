@@ -62,7 +62,7 @@ void HalloweenBear(Figure& figure) {
     const Shape hat = crown.Paint(kVelvet).Mark(Below(0.2f), kPumpkin) + Cone(1, 0.1f, 12).Paint(kVelvet);
     figure.OnHead(hat.Turn({-10, 0, 0}).Move({0, 0.76f, 0}), Color(1));
     figure.OnBody(Ellipsoid({0.53f, 0.52f, 0.72f}, 12).Move({0, 0.76f, -0.03f}).Keep(Beyond({0, 0.82f, 0}, {0, 1, 0.35f})),
-                  {kVelvet, {{Spots(0.2f, 0.25f), Rgb(0xffe060)}}});
+                  kVelvet);
     figure.OnBody(Ball({0, 0.56f, 0.76f}, {0.21f, 0.17f, 0.17f}),
                   {kPumpkin, {{Patch({0.075f, 0.6f, 0.9f}, {0.035f, 0.04f, 0.1f}), kInk},
                               {Both(Within({0, 0.53f, 0.9f}, {0.12f, 0.06f, 0.1f}), Below(0.53f)), kInk}}});
@@ -101,7 +101,7 @@ void Tiger(Figure& figure) {
     constexpr Color kFur = Rgb(0xf79528);
     const Coat leg(kFur, {{Both(Stripes({0, 0.15f, 0}, 0.28f), Below(0.55f)), kInk}});
     figure.Body({{{0, 0.68f, -0.4f}, 0.29f, 0.3f}, {{0, 0.66f, 0}, 0.3f, 0.31f}, {{0, 0.68f, 0.32f}, 0.32f, 0.33f}},
-                {kFur, {{Below(0.5f), kSnow}, {TaperedStripes(0.19f, 1, 0.52f), kInk}}});
+                {kFur, {{Below(0.5f), kSnow}, {TaperedStripes(0.165f, 1, 0.52f), kInk}}});
     figure.Legs({{0.2f, 0.6f, 0.36f}, 0.15f, 0.11f, Foot::Paw, kSnow}, leg);
     figure.Legs({{0.19f, 0.6f, -0.44f}, 0.18f, 0.105f, Foot::Paw, kSnow}, leg);
     figure.Tail({{{0, 0.8f, -0.62f}, 0.06f}, {{0, 0.72f, -0.9f}, 0.055f}, {{0, 0.88f, -1.12f}, 0.058f},

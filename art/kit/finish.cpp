@@ -35,7 +35,9 @@ void Shade(Mesh& mesh, const Mat4& toTarget, const RayTarget& target, const Occl
         const Quat toNormal(Vec3(0, 0, 1), normal);
         float hidden = 0;
         for (const Vec3 direction : sky) {
-            if (const auto hit = target.Cast(origin, toNormal * direction, occlusion.reach)) {
+            const Vec3 ray = toNormal * direction;
+const auto hit = target.Cast(origin, ray, occlusion.reach);
+if (hit && (occlusion.shadesBuried || glm::dot(hit->normal, ray) < 0)) {
                 hidden += 1 - hit->distance / occlusion.reach;
             }
         }
@@ -79,12 +81,12 @@ Shape Simplify(const Mesh& mesh, float share, float tolerance) {
     return coarse.indices.empty() ? Shape{mesh} : Weld(coarse);
 }
 
-void AddFarLevel(Model& model, float share) {
+void AddFarLevel(Model& model, float share, float tolerance) {
     for (Node& node : model.nodes) {
         std::vector<Surface> coarse;
         std::size_t before = 0, after = 0;
         for (const Surface& surface : node.surfaces) {
-            coarse.push_back({surface.material, Simplify(surface.mesh, share)});
+            coarse.push_back({surface.material, Simplify(surface.mesh, share, tolerance)});
             before += surface.mesh.indices.size();
             after += coarse.back().mesh.indices.size();
         }

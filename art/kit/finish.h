@@ -9,6 +9,8 @@ struct Occlusion {
     float reach = 0.3f;      ///< Metres. Anything farther away casts no shade.
     float strength = 0.45f;  ///< How much darker a fully enclosed vertex gets.
     int rays = 16;
+    /// Whether a vertex sunk inside another piece is shaded by it. On coarse limbs that shade spreads too far.
+    bool shadesBuried = true;
 };
 
 /// Darkens the vertex colours of `mesh` where `surroundings`, which normally include it, hide the sky.
@@ -19,7 +21,7 @@ void BakeOcclusion(Model& model, const Occlusion& occlusion = {});
 /// About `share` of the triangles, or more where the outline would move by over `tolerance` of the mesh's size.
 Shape Simplify(const Mesh& mesh, float share = 0.25f, float tolerance = 0.04f);
 /// Gives every node that is worth it simplified `farSurfaces`. Call it last.
-void AddFarLevel(Model& model, float share = 0.25f);
+void AddFarLevel(Model& model, float share = 0.25f, float tolerance = 0.04f);
 
 /// Appends to the node's surface of that material, and marks the node as skinned if the mesh has weights.
 void AddMesh(Node& node, int material, const Mesh& mesh);

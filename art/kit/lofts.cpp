@@ -44,9 +44,10 @@ std::vector<Ring> RingsThrough(const std::vector<Section>& sections, const LoftS
 }
 
 /// The rings that close an end, going outwards. `outward` is 1 at the loft's end and -1 at its start.
-std::vector<Ring> CapRings(const Ring& last, Cap cap, float outward, int sides) {
+std::vector<Ring> CapRings(const Ring& last, Cap cap, float outward, const LoftStyle& style) {
     if (cap == Cap::Open) return {};
-    const int steps = cap == Cap::Flat ? 1 : sides >= 10 ? 3 : 2;
+    const int roundSteps = style.capSteps > 0 ? style.capSteps : style.sides >= 10 ? 3 : 2;
+const int steps = cap == Cap::Flat ? 1 : roundSteps;
     const float bulge = cap == Cap::Flat ? 0 : std::min(last.radii.x, last.radii.y);
     std::vector<Ring> rings;
     for (int step = 1; step <= steps; ++step) {
@@ -80,11 +81,11 @@ Shape Loft(const std::vector<Section>& sections, const LoftStyle& style) {
     std::vector<Ring> rings = RingsThrough(sections, style);
     const Ring first = rings.front(), last = rings.back();
     Shape flatEnds;
-    for (const Ring& ring : CapRings(first, style.start, -1, style.sides)) {
+    for (const Ring& ring : CapRings(first, style.start, -1, style)) {
         if (style.start == Cap::Flat) flatEnds += Skin({ring, first}, style);
         if (style.start == Cap::Round) rings.insert(rings.begin(), ring);
     }
-    for (const Ring& ring : CapRings(last, style.end, 1, style.sides)) {
+    for (const Ring& ring : CapRings(last, style.end, 1, style)) {
         if (style.end == Cap::Flat) flatEnds += Skin({last, ring}, style);
         if (style.end == Cap::Round) rings.push_back(ring);
     }

@@ -72,8 +72,8 @@ void Prop::MakeFixture() {
 }
 
 Model Prop::Finish() {
-    BakeOcclusion(_model, {.reach = std::max(0.05f, glm::length(BoundsOf(Root()).Size()) * 0.06f), .strength = 0.25f});
-    AddFarLevel(_model, 0.4f);
+    BakeOcclusion(_model, {.reach = std::max(0.05f, glm::length(BoundsOf(Root()).Size()) * 0.06f), .strength = 0.25f, .shadesBuried = false});
+    AddFarLevel(_model, 0.4f, 0.012f);
     return std::move(_model);
 }
 
@@ -92,7 +92,7 @@ Shape OnFlanks(const Shape& shape, float halfWidth, float y, float z) {
 }
 
 Picture SpherePicture(const std::function<Color(Vec3)>& colorAt) {
-    Picture picture{256, 128};
+    Picture picture{384, 192};
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             Color sum(0);

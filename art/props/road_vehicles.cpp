@@ -133,7 +133,8 @@ void Scooter(Prop& prop) {
               Loft({{{0, 0.19f, 0.36f}, 0.23f, 0.05f}, {{0, 0.5f, 0.5f}, 0.26f, 0.07f}, {{0, 0.88f, 0.47f}, 0.15f, 0.06f}}, {.steps = 2}) +
               Ellipsoid({0.13f, 0.15f, 0.26f}, 10).Move({0, 0.35f, 0.68f}) + RoundedBox({0.3f, 0.15f, 0.18f}, 0.07f).Move({0, 1, 0.46f}))
                  .Paint(kPaint));
-    prop.Add(Slab({-0.17f, 0.62f, -0.84f}, {0.17f, 0.75f, -0.26f}, 0.06f, 2).Paint(kWalnut));
+    prop.Add(Slab({-0.16f, 0.14f, -0.45f}, {0.16f, 0.45f, -0.27f}, 0.05f).Paint(kPaint));
+prop.Add(Slab({-0.17f, 0.62f, -0.84f}, {0.17f, 0.75f, -0.26f}, 0.06f, 2).Paint(kWalnut));
     prop.Add(Tube({{0.1f, 1, 0.45f}, {0.36f, 1.02f, 0.38f}}, 0.028f, {.sides = 6}).BothSides().Paint(kInk));
     prop.Add((Rod({0.17f, 1, 0.44f}, {0.28f, 1.22f, 0.44f}, 0.01f, 4) + Disc(0.06f, 0.02f, 8).Move({0.29f, 1.26f, 0.44f})).BothSides().Paint(kSteel));
     prop.Add(Tube({{0.17f, 0.2f, -0.5f}, {0.19f, 0.24f, -0.9f}}, 0.04f, {.sides = 6}).Paint(kSteel));

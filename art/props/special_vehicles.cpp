@@ -35,7 +35,7 @@ void Helicopter(Prop& prop) {
     const Field glazed = [](Vec3 p) { return std::max(1.45f - p.y, p.y - 2.6f); };
     prop.Add(cabin.Keep(Below(1.45f)).Mark(Above(1.22f), kWhite) + cabin.Keep(Above(2.6f)));
     prop.AddGlass(cabin.Keep(glazed).Paint(Color(1)));
-    prop.Add(Polygon(Oval({1.12f, 1.66f}, 16)).Turn({-90, 0, 0}).Move({0, 1.43f, kCabinZ}).Paint(kNavy));
+    prop.Add(Polygon(Oval({1.09f, 1.61f}, 16)).Turn({-90, 0, 0}).Move({0, 1.43f, kCabinZ}).Paint(kNavy));
     prop.Add(Polygon(Oval({0.72f, 1.06f}, 16)).Turn({90, 0, 0}).Move({0, 2.6f, kCabinZ}).Paint(kNavy));
     for (const float yawDeg : {45.0f, 135.0f}) {
         const Shape rib = Tube({{0, -0.23f, 1}, {0, 0.35f, 0.96f}, {0, 0.92f, 0.64f}}, 0.04f, {.sides = 4, .steps = 2});

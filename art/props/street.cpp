@@ -110,7 +110,7 @@ void HandGameBox(Prop& prop) {
 
 // It stands off its origin so that it sits squarely on a head when the game uses it as a hat.
 void RoadCone(Prop& prop) {
-    const Shape cone = Cone(0.17f, 0.62f, 10, 0.03f).Paint(Rgb(0xff6a30)).Mark([](Vec3 p) { return std::max(0.28f - p.y, p.y - 0.42f); }, kWhite);
+    const Shape cone = Cone(0.17f, 0.62f, 10, 0.03f).Paint(Rgb(0xff6a30)).Mark(Above(0.26f), kWhite).Mark(Above(0.42f), Rgb(0xff6a30));
     prop.Add((cone + Extrude(RoundedRectangle(Vec2(0.44f), 0.06f, 1), 0.04f).Turn({90, 0, 0}).Paint(Rgb(0xe8551f))).Move({-0.06f, 0.14f, 0.21f}));
     prop.FitBox();
     prop.MakeLoose(0.6f);
@@ -138,7 +138,7 @@ void Poster(Prop& prop, std::string_view svg, std::string_view title) {
     painter.Draw(RenderSvg(svg), {0, 0}, kPixels);
     painter.Text(title, {128, 318}, {.size = 38, .color = Color(1), .maxWidth = 232, .outlineWidth = 5, .outlineColor = Rgb(0x282828)});
     prop.Add(Box({1.3f, 1.75f, 0.08f}).Move({0, 0.3f, 0}).Paint(kWhite));
-    prop.AddPrinted(Quad({1.2f, 1.65f}).Move({0, 0.3f, 0.05f}), painter.ToPicture());
+    prop.AddPrinted(Quad({1.2f, 1.65f}).Move({0, 0.3f, 0.05f}), painter.ToPicture(), false);
     prop.FitBox();
     prop.MakeFixture();
 }

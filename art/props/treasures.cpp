@@ -39,7 +39,7 @@ void Present(Prop& prop) {
 
 void Steak(Prop& prop) {
     const Outline cut = RoundCorners({{-0.2f, -0.08f}, {0, -0.06f}, {0.2f, -0.16f}, {0.22f, 0.12f}, {-0.16f, 0.12f}}, 0.1f, 3);
-    Shape meat = Extrude(cut, 0.06f, 0.01f).Paint(kCream) + Extrude(cut, 0.068f).Scale({0.86f, 0.8f, 1}).Paint(Rgb(0xdc5058));
+    Shape meat = Extrude(cut, 0.05f).Move({0, 0.012f, 0}).Paint(kCream) + Extrude(cut, 0.068f, 0.008f).Scale({0.97f, 0.95f, 1}).Paint(Rgb(0xdc5058));
     meat += Disc(0.032f, 0.076f, 8).Move({0.09f, 0, 0}).Paint(kWhite);
     meat += Box({0.008f, 0.09f, 0.072f}).Turn({0, 0, 25}).Move({-0.1f, 0.02f, 0}).Repeat(3, {0.055f, 0.004f, 0}).Paint(kBlush);
     prop.Add(meat.Turn({90, 0, 0}).Move({0, 0.038f, 0}));
@@ -125,7 +125,7 @@ void CatHero(Prop& prop) {
 void Whale(Prop& prop, Color back, Color belly) {
     Shape whale = Loft({{{0, 2.3f, -3.9f}, 0.28f, 0.2f}, {{0, 1.6f, -2.9f}, 0.55f}, {{0, 1.35f, -1.3f}, 1.25f, 1.15f},
                         {{0, 1.45f, 0.4f}, 1.6f, 1.45f}, {{0, 1.45f, 1.5f}, 1.5f, 1.4f}},
-                       {.sides = 16, .steps = 2, .squareness = 0.1f})
+                       {.sides = 16, .steps = 2, .squareness = 0.1f, .capSteps = 4})
                       .Paint(back)
                       .Mark(Below(1), belly);
     constexpr LoftStyle kFlat{.steps = 2, .side = {0, 0, 1}};
