@@ -150,7 +150,8 @@ void Strike(Puppet& puppet, Attack attack, float wind, float strike) {
     switch (attack) {
         case Attack::Swipe:
         case Attack::Rear:
-            puppet.Body({0, -0.05f * effort, 0.2f * strike}, {0, attack == Attack::Swipe ? 16 * (wind - strike) : 0, 0});
+            puppet.Body({0, -0.05f * effort, 0.2f * strike},
+                        {0, attack == Attack::Swipe ? 16 * (wind - strike) : 0, 0});
             puppet.RearUp(42 * wind + 16 * strike);
             puppet.Look({20 * effort, 0, 0});
             frontFeetUp = true;
@@ -201,7 +202,8 @@ void Strike(Puppet& puppet, Attack attack, float wind, float strike) {
 Clip IdleClip(const Animal& animal, const Manner& manner) {
     return Perform(animal, 5, true, [&](Puppet& puppet, float phase) {
         puppet.Body({0, 0.012f * (Wave(phase * 3) - 1), 0}, {0, 0, 1.2f * Wave(phase)});
-        puppet.Look({2 * Wave(phase * 3), Eased(phase, {{0.04f, 0}, {0.12f, 24}, {0.22f, 24}, {0.32f, -20}, {0.42f, -20}, {0.5f, 0}}), 0});
+        puppet.Look({2 * Wave(phase * 3),
+                     Eased(phase, {{0.04f, 0}, {0.12f, 24}, {0.22f, 24}, {0.32f, -20}, {0.42f, -20}, {0.5f, 0}}), 0});
         puppet.Wag(phase * 4, 18);
         puppet.Ears(20 * (Pulse(phase, 0.15f, 0.2f) + Pulse(phase, 0.45f, 0.5f)));
         PassTime(puppet, manner.pastime, phase);
@@ -223,12 +225,16 @@ Clip AttackClip(const Animal& animal, const Manner& manner) {
 
 Clip FallClip(const Animal& animal, const Manner&) {
     const float hipHeight = RestPosition(animal.model, animal.bones.legs.back().hip).y;
-    const float drop = (animal.torso.Center().y - animal.torso.Size().x / 2) / hipHeight;
+    // A flat animal cannot lie on its side, so it ends up on its back.
+    const Vec3 size = animal.torso.Size();
+    const bool flat = size.x > size.y * 1.25f;
+    const float drop = (animal.torso.Center().y - (flat ? size.y : size.x) / 2) / hipHeight;
     return Perform(animal, 1, false, [&](Puppet& puppet, float phase) {
         const float reel = Pulse(phase, 0, 0.45f);
         const float down = Eased(phase, {{0.2f, 0}, {0.58f, 1}, {0.7f, 0.9f}, {0.82f, 1}});
-        puppet.Body({0, 0.2f * reel - drop * down * down, -0.15f * reel}, {-14 * reel, 0, 90 * down});
-        puppet.Look({-24 * reel + 10 * down, 0, -14 * down});
+        puppet.Body({0, 0.2f * reel + (flat ? Pulse(down, 0, 1) : 0) - drop * down * down, -0.15f * reel},
+                    {-14 * reel, 0, (flat ? 180 : 90) * down});
+        puppet.Look({-24 * reel + (flat ? 30 : 10) * down, 0, -14 * down});
         puppet.Jaw(20 * down);
         puppet.Ears(25 * down);
         puppet.Wings(60 * reel);
@@ -257,7 +263,8 @@ Clip JumpClip(const Animal& animal, const Manner&) {
         puppet.Look({10 * Wave(phase), 0, 0});
         puppet.Wings(stretch * (60 + 25 * Wave(phase * 5)));
         puppet.Ears(-18 * Wave(phase));
-        for (const Leg& leg : puppet.Legs()) puppet.Kick(leg, (leg.front ? 55 : -45) * stretch, leg.front ? 45 * stretch : 0);
+        for (const Leg& leg : puppet.Legs())
+            puppet.Kick(leg, (leg.front ? 55 : -45) * stretch, leg.front ? 45 * stretch : 0);
     });
 }
 
@@ -280,7 +287,7 @@ Clip HideClip(const Animal& animal, const Manner&) {
 Clip FlyClip(const Animal& animal, const Manner&) {
     return SampleClip(animal.model, "", 0.6f, true, [&](Posture& posture, float phase) {
         Puppet puppet(animal, posture);
-        puppet.Body({0, 2.5f - 0.25f * Wave(phase * 2), 0}, {22, 0, 0});
+        puppet.Body({0, 1.8f - 0.25f * Wave(phase * 2), 0}, {22, 0, 0});
         puppet.Look({-26, 0, 0});
         for (const Leg& leg : puppet.Legs()) puppet.Kick(leg, -50);
         for (const float side : {1.0f, -1.0f}) {

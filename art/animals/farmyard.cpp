@@ -31,7 +31,7 @@ void Snout(Figure& figure, float z, float radius, Color side, Color face, Color 
     figure.Dots({radius * 0.36f, -0.24f}, Vec2(0.17f, 0.28f) * radius, nostril);
 }
 
-Shape Puff(Vec3 center, float radius) { return Sphere(radius, 8, 4).Aim(center - Vec3(0, 0.45f, 0)).Move(center); }
+Shape Puff(Vec3 center, float radius) { return Sphere(radius, 7, 4).Aim(center - Vec3(0, 0.45f, 0)).Move(center); }
 
 }  // namespace
 
@@ -47,16 +47,17 @@ void Bull(Figure& figure) {
                 {kFur, {{Patch({0, 0.2f, 0.8f}, {0.24f, 0.75f, 0.6f}), kIvory}}});
     CowFace(figure, Rgb(0xf2cfa8), kDark);
     figure.OnHead(Torus(0.17f, 0.04f, 8, 4).Turn({80, 0, 0}).Move({0, -0.52f, 1.3f}), kGold);
-    figure.OnHead(Horn({{{0.5f, 0.62f, 0}, 0.19f}, {{1.15f, 0.8f, 0.1f}, 0.15f}, {{1.3f, 1.4f, 0.25f}, 0.02f}}).BothSides(),
-                  kIvory);
+    figure.OnHead(
+        Horn({{{0.5f, 0.62f, 0}, 0.19f}, {{1.15f, 0.8f, 0.1f}, 0.15f}, {{1.3f, 1.4f, 0.25f}, 0.02f}}).BothSides(),
+        kIvory);
     figure.Ears({{0.82f, 0.28f, -0.1f}, {0, 0, -98}, {0.48f, 0.68f}, EarTip::Leaf, kFur, kPink});
 }
 
 void Holstein(Figure& figure) {
     Coat patched(kSnow);
-    for (const Vec4 patch : {Vec4(0.36f, 1.05f, 0.2f, 0.3f), Vec4(-0.3f, 1.15f, -0.1f, 0.28f), Vec4(0.25f, 1.1f, -0.6f, 0.28f),
-                             Vec4(-0.38f, 0.85f, -0.58f, 0.22f), Vec4(0.42f, 0.68f, -0.2f, 0.17f),
-                             Vec4(-0.4f, 0.8f, 0.35f, 0.22f)}) {
+    for (const Vec4 patch :
+         {Vec4(0.36f, 1.05f, 0.2f, 0.3f), Vec4(-0.3f, 1.15f, -0.1f, 0.28f), Vec4(0.25f, 1.1f, -0.6f, 0.28f),
+          Vec4(-0.38f, 0.85f, -0.58f, 0.22f), Vec4(0.42f, 0.68f, -0.2f, 0.17f), Vec4(-0.4f, 0.8f, 0.35f, 0.22f)}) {
         patched = patched.With(Ragged(Within(patch, Vec3(patch.w)), 0.035f, 0.36f), kInk);
     }
     figure.Body({{{0, 0.9f, -0.42f}, 0.41f, 0.42f}, {{0, 0.87f, 0}, 0.44f, 0.45f}, {{0, 0.9f, 0.32f}, 0.38f, 0.4f}},
@@ -82,8 +83,11 @@ void Buffalo(Figure& figure) {
     CowTail(figure, {0, 1.02f, -0.7f}, kFur, kInk);
     figure.Head({0, 1.02f, 0.92f}, 0.36f, Skull({0.98f, 0.92f, 0.9f}), kFur);
     CowFace(figure, Rgb(0x9a8f98), kInk);
-    figure.OnHead(Horn({{{0, 0.82f, 0.1f}, 0.26f}, {{0.65f, 0.72f, 0.1f}, 0.27f}, {{1.25f, 0.3f, 0.1f}, 0.2f},
-                        {{1.72f, 0.55f, 0.1f}, 0.14f}, {{1.55f, 1.2f, 0.1f}, 0.02f}})
+    figure.OnHead(Horn({{{0, 0.82f, 0.1f}, 0.26f},
+                        {{0.65f, 0.72f, 0.1f}, 0.27f},
+                        {{1.25f, 0.3f, 0.1f}, 0.2f},
+                        {{1.72f, 0.55f, 0.1f}, 0.14f},
+                        {{1.55f, 1.2f, 0.1f}, 0.02f}})
                       .BothSides(),
                   kBoss);
     figure.Ears({{0.82f, -0.02f, -0.15f}, {0, 0, -122}, {0.5f, 0.7f}, EarTip::Leaf, kDark, Rgb(0xb08f90)});
@@ -91,7 +95,8 @@ void Buffalo(Figure& figure) {
 
 void Goat(Figure& figure) {
     constexpr Color kFur = Rgb(0xfaf4e6), kTan = Rgb(0xd8b98a);
-    figure.Body({{{0, 0.52f, -0.2f}, 0.17f, 0.18f}, {{0, 0.5f, 0}, 0.19f, 0.2f}, {{0, 0.52f, 0.16f}, 0.17f, 0.19f}}, kFur);
+    figure.Body({{{0, 0.52f, -0.2f}, 0.17f, 0.18f}, {{0, 0.5f, 0}, 0.19f, 0.2f}, {{0, 0.52f, 0.16f}, 0.17f, 0.19f}},
+                kFur);
     const Coat leg(kFur, {{Below(0.17f), kTan}});
     figure.Legs({{0.1f, 0.44f, 0.19f}, 0.075f, 0.042f, Foot::Hoof, kHoof}, leg);
     figure.Legs({{0.1f, 0.45f, -0.23f}, 0.09f, 0.042f, Foot::Hoof, kHoof}, leg);
@@ -103,7 +108,9 @@ void Goat(Figure& figure) {
     figure.Lines({{0, -0.5f}, {0.16f, -0.54f}, {0.3f, -0.45f}}, 0.04f);
     figure.OnHead(Ball({0, -0.2f, 1.36f}, {0.18f, 0.11f, 0.1f}, 6), kPink);
     figure.OnHead(Horn({{{0, -0.62f, 0.85f}, 0.15f}, {{0, -0.98f, 0.88f}, 0.2f}, {{0, -1.5f, 0.98f}, 0.01f}}), kTan);
-    figure.OnHead(Horn({{{0.3f, 0.7f, 0.1f}, 0.2f}, {{0.38f, 1.4f, -0.15f}, 0.16f}, {{0.5f, 1.65f, -0.75f}, 0.11f},
+    figure.OnHead(Horn({{{0.3f, 0.7f, 0.1f}, 0.2f},
+                        {{0.38f, 1.4f, -0.15f}, 0.16f},
+                        {{0.5f, 1.65f, -0.75f}, 0.11f},
                         {{0.6f, 1.4f, -1.25f}, 0.02f}})
                       .BothSides(),
                   Rgb(0x9a7a58));
@@ -126,7 +133,8 @@ void Sheep(Figure& figure) {
     figure.Eyes(31, 8, 0.22f);
     figure.Lines({{0, -0.52f}, {0.14f, -0.56f}, {0.28f, -0.46f}}, 0.04f);
     figure.OnHead(Ball({0, -0.28f, 0.96f}, {0.16f, 0.1f, 0.09f}, 6), kPink);
-    figure.OnHead(Ball({0.42f, 0.75f, 0.05f}, Vec3(0.42f), 7).BothSides() + Ball({0, 0.88f, 0.3f}, Vec3(0.44f), 7), kWool);
+    figure.OnHead(Ball({0.42f, 0.75f, 0.05f}, Vec3(0.42f), 7).BothSides() + Ball({0, 0.88f, 0.3f}, Vec3(0.44f), 7),
+                  kWool);
     figure.Ears({{0.76f, 0.3f, -0.05f}, {0, 0, -115}, {0.5f, 0.85f}, EarTip::Leaf, kFace, kPink});
 }
 
@@ -137,7 +145,8 @@ void Pig(Figure& figure) {
     figure.Legs({{0.15f, 0.27f, -0.22f}, 0.11f, 0.055f, Foot::Hoof, Rgb(0xb8707a)}, kSkin);
     std::vector<Section> curl{{{0, 0.48f, -0.38f}, 0.02f}};
     for (int i = 0; i < 9; ++i) {
-        curl.push_back({{0.045f * std::sin(i * 1.0f), 0.53f - 0.045f * std::cos(i * 1.0f), -0.44f - 0.011f * i}, 0.017f});
+        curl.push_back(
+            {{0.045f * std::sin(i * 1.0f), 0.53f - 0.045f * std::cos(i * 1.0f), -0.44f - 0.011f * i}, 0.017f});
     }
     figure.Tail(curl, kRosy);
     figure.Head({0, 0.52f, 0.37f}, 0.235f, Skull({1.05f, 0.92f, 0.9f}),
@@ -164,7 +173,8 @@ void Boar(Figure& figure) {
     figure.Head({0, 0.47f, 0.39f}, 0.22f, Skull({0.98f, 0.95f, 1}), kFur, 8);
     figure.Eyes(33, 20, 0.17f);
     Snout(figure, 1.6f, 0.36f, kFur, Rgb(0xe0a090), kBristle);
-    figure.OnHead(Horn({{{0.3f, -0.42f, 1.05f}, 0.12f}, {{0.62f, -0.28f, 1.25f}, 0.1f}, {{0.66f, 0.22f, 1.3f}, 0.01f}}).BothSides(),
+    figure.OnHead(Horn({{{0.3f, -0.42f, 1.05f}, 0.12f}, {{0.62f, -0.28f, 1.25f}, 0.1f}, {{0.66f, 0.22f, 1.3f}, 0.01f}})
+                      .BothSides(),
                   kSnow);
     figure.Ears({{0.55f, 0.64f, -0.15f}, {0, 15, -28}, {0.55f, 0.68f}, EarTip::Pointed, kBristle, Rgb(0xe0a090)});
 }

@@ -61,11 +61,13 @@ void HalloweenBear(Figure& figure) {
     const Shape crown = Horn({{{0, 0, 0}, 0.55f}, {{0, 0.7f, -0.08f}, 0.28f}, {{0.2f, 1.25f, -0.4f}, 0.03f}}, 10);
     const Shape hat = crown.Paint(kVelvet).Mark(Below(0.2f), kPumpkin) + Cone(1, 0.1f, 12).Paint(kVelvet);
     figure.OnHead(hat.Turn({-10, 0, 0}).Move({0, 0.76f, 0}), Color(1));
-    figure.OnBody(Ellipsoid({0.53f, 0.52f, 0.72f}, 12).Move({0, 0.76f, -0.03f}).Keep(Beyond({0, 0.82f, 0}, {0, 1, 0.35f})),
+    figure.OnBody(Loft({{{0, 0.75f, -0.28f}, 0.51f}, {{0, 0.79f, 0.24f}, 0.48f}}, {.sides = 14})
+                      .Keep(Beyond({0, 0.82f, 0}, {0, 1, 0.35f})),
                   kVelvet);
     figure.OnBody(Ball({0, 0.56f, 0.76f}, {0.21f, 0.17f, 0.17f}),
-                  {kPumpkin, {{Patch({0.075f, 0.6f, 0.9f}, {0.035f, 0.04f, 0.1f}), kInk},
-                              {Both(Within({0, 0.53f, 0.9f}, {0.12f, 0.06f, 0.1f}), Below(0.53f)), kInk}}});
+                  {kPumpkin,
+                   {{Patch({0.075f, 0.6f, 0.9f}, {0.035f, 0.04f, 0.1f}), kInk},
+                    {Both(Within({0, 0.53f, 0.9f}, {0.12f, 0.06f, 0.1f}), Below(0.53f)), kInk}}});
 }
 
 void PolarBear(Figure& figure) {
@@ -101,10 +103,15 @@ void Tiger(Figure& figure) {
     constexpr Color kFur = Rgb(0xf79528);
     const Coat leg(kFur, {{Both(Stripes({0, 0.15f, 0}, 0.28f), Below(0.55f)), kInk}});
     figure.Body({{{0, 0.68f, -0.4f}, 0.29f, 0.3f}, {{0, 0.66f, 0}, 0.3f, 0.31f}, {{0, 0.68f, 0.32f}, 0.32f, 0.33f}},
-                {kFur, {{Below(0.5f), kSnow}, {TaperedStripes(0.165f, 1, 0.52f), kInk}}});
+                {kFur,
+                 {{Below(0.5f), kSnow},
+                  {TaperedStripes(0.165f, 1, 0.52f), kInk},
+                  {Within({0, 0.6f, 0.62f}, {0.2f, 0.3f, 0.16f}), kSnow}}});
     figure.Legs({{0.2f, 0.6f, 0.36f}, 0.15f, 0.11f, Foot::Paw, kSnow}, leg);
     figure.Legs({{0.19f, 0.6f, -0.44f}, 0.18f, 0.105f, Foot::Paw, kSnow}, leg);
-    figure.Tail({{{0, 0.8f, -0.62f}, 0.06f}, {{0, 0.72f, -0.9f}, 0.055f}, {{0, 0.88f, -1.12f}, 0.058f},
+    figure.Tail({{{0, 0.8f, -0.62f}, 0.06f},
+                 {{0, 0.72f, -0.9f}, 0.055f},
+                 {{0, 0.88f, -1.12f}, 0.058f},
                  {{0, 1.14f, -1.12f}, 0.062f}},
                 {kFur, {{Stripes({0, 0.09f, -0.1f}, 0.4f, 0), kInk}, {Above(1.1f), kInk}}});
     figure.Head({0, 1.02f, 0.7f}, 0.33f, Skull({1.08f, 0.9f, 0.9f}),
@@ -128,7 +135,9 @@ void Leopard(Figure& figure) {
                 {kFur, {{Below(0.5f), kIvory}, {Spots(0.15f, 0.38f), Rgb(0xd98f35)}, {Rosettes(0.15f), kSpot}}});
     figure.Legs({{0.14f, 0.58f, 0.32f}, 0.11f, 0.075f, Foot::Paw, kIvory}, dotted);
     figure.Legs({{0.14f, 0.6f, -0.39f}, 0.135f, 0.072f, Foot::Paw, kIvory}, dotted);
-    figure.Tail({{{0, 0.76f, -0.52f}, 0.045f}, {{0, 0.55f, -0.78f}, 0.042f}, {{0, 0.52f, -1.05f}, 0.045f},
+    figure.Tail({{{0, 0.76f, -0.52f}, 0.045f},
+                 {{0, 0.55f, -0.78f}, 0.042f},
+                 {{0, 0.52f, -1.05f}, 0.045f},
                  {{0, 0.76f, -1.18f}, 0.052f}},
                 dotted.With(Both(Above(0.7f), Beyond({0, 0, -1}, {0, 0, -1})), kSpot));
     figure.Head({0, 0.94f, 0.58f}, 0.26f, Skull({1.02f, 0.9f, 0.92f}),
@@ -143,14 +152,18 @@ void Wolf(Figure& figure) {
     const Coat leg(kFur, {{Below(0.22f), kSnow}});
     figure.Legs({{0.12f, 0.5f, 0.24f}, 0.095f, 0.06f, Foot::Paw, kSnow}, leg);
     figure.Legs({{0.115f, 0.52f, -0.3f}, 0.115f, 0.058f, Foot::Paw, kSnow}, leg);
-    figure.Tail({{{0, 0.66f, -0.42f}, 0.045f}, {{0, 0.62f, -0.6f}, 0.1f}, {{0, 0.52f, -0.76f}, 0.095f},
+    figure.Tail({{{0, 0.66f, -0.42f}, 0.045f},
+                 {{0, 0.62f, -0.6f}, 0.1f},
+                 {{0, 0.52f, -0.76f}, 0.095f},
                  {{0, 0.46f, -0.93f}, 0.012f}},
                 {kSaddle, {{Ragged(Beyond({0, 0, -0.79f}, {0, 0, -1}), 0.015f, 0.07f), kSnow}}});
-    figure.OnBody(Horn({{{0, 0.74f, 0.36f}, 0.18f, 0.14f}, {{0, 0.56f, 0.39f}, 0.15f, 0.11f}, {{0, 0.38f, 0.4f}, 0.01f}}, 8),
-                  kSnow);
+    figure.OnBody(
+        Horn({{{0, 0.74f, 0.36f}, 0.18f, 0.14f}, {{0, 0.56f, 0.39f}, 0.15f, 0.11f}, {{0, 0.38f, 0.4f}, 0.01f}}, 8),
+        kSnow);
     figure.Head({0, 0.88f, 0.44f}, 0.23f, Skull({1, 0.88f, 0.92f}),
-                {kFur, {{Patch({0.5f, -0.35f, 0.55f}, {0.6f, 0.62f, 0.7f}), kSnow},
-                        {Patch({0, 0.7f, 0.1f}, {0.26f, 0.7f, 1.3f}), kSaddle}}});
+                {kFur,
+                 {{Patch({0.5f, -0.35f, 0.55f}, {0.6f, 0.62f, 0.7f}), kSnow},
+                  {Patch({0, 0.7f, 0.1f}, {0.26f, 0.7f, 1.3f}), kSaddle}}});
     figure.Eyes(29, 14, 0.19f, Rgb(0xe0b030));
     figure.OnHead(Horn({{{0, -0.25f, 0.55f}, 0.44f, 0.38f}, {{0, -0.28f, 1.38f}, 0.25f, 0.22f}}, 10, 1),
                   {kSnow, {{Above(-0.12f), kFur}, {Patch({0, -0.38f, 1.4f}, {0.6f, 0.02f, 0.65f}), kInk}}});
@@ -165,13 +178,16 @@ void Raccoon(Figure& figure) {
                 {kFur, {{Below(0.15f), kIvory}}});
     figure.Legs({{0.075f, 0.18f, 0.11f}, 0.05f, 0.035f, Foot::Paw, kMask}, kMask);
     figure.Legs({{0.09f, 0.19f, -0.14f}, 0.075f, 0.037f, Foot::Paw, kMask}, {kFur, {{Below(0.1f), kMask}}});
-    figure.Tail({{{0, 0.27f, -0.24f}, 0.04f}, {{0, 0.29f, -0.35f}, 0.072f}, {{0, 0.35f, -0.46f}, 0.072f},
+    figure.Tail({{{0, 0.27f, -0.24f}, 0.04f},
+                 {{0, 0.29f, -0.35f}, 0.072f},
+                 {{0, 0.35f, -0.46f}, 0.072f},
                  {{0, 0.42f, -0.53f}, 0.04f}},
                 {Rgb(0xd2c4ae), {{Stripes({0, 0.04f, -0.075f}, 0.5f, 0), kMask}}});
     figure.Head({0, 0.38f, 0.24f}, 0.15f, Skull({1.12f, 0.86f, 0.88f}),
-                {kFur, {{Patch({0.48f, -0.05f, 0.6f}, {0.68f, 0.56f, 0.7f}), kSnow},
-                        {Patch({0.55f, 0, 0.6f}, {0.56f, 0.32f, 0.6f}), kMask},
-                        {Patch({0, 0.3f, 0.8f}, {0.08f, 0.5f, 0.5f}), kMask}}});
+                {kFur,
+                 {{Patch({0.48f, -0.05f, 0.6f}, {0.68f, 0.56f, 0.7f}), kSnow},
+                  {Patch({0.55f, 0, 0.6f}, {0.56f, 0.32f, 0.6f}), kMask},
+                  {Patch({0, 0.3f, 0.8f}, {0.08f, 0.5f, 0.5f}), kMask}}});
     figure.Eyes(28, 5, 0.18f);
     figure.OnHead(Horn({{{0, -0.3f, 0.6f}, 0.4f, 0.3f}, {{0, -0.3f, 1.05f}, 0.2f, 0.18f}}, 8, 1), kSnow);
     figure.OnHead(Nose({0, -0.22f, 1.2f}, 0.13f), kInk);
@@ -181,7 +197,8 @@ void Raccoon(Figure& figure) {
 
 void Rabbit(Figure& figure) {
     constexpr Color kFur = Rgb(0xfcf3ea);
-    figure.Body({{{0, 0.18f, -0.07f}, 0.15f, 0.155f}, {{0, 0.18f, 0}, 0.14f, 0.145f}, {{0, 0.19f, 0.05f}, 0.115f}}, kFur);
+    figure.Body({{{0, 0.18f, -0.07f}, 0.15f, 0.155f}, {{0, 0.18f, 0}, 0.14f, 0.145f}, {{0, 0.19f, 0.05f}, 0.115f}},
+                kFur);
     figure.Legs({{0.06f, 0.14f, 0.1f}, 0.042f, 0.03f, Foot::Paw, kFur}, kFur);
     figure.Legs({{0.11f, 0.13f, -0.07f}, 0.085f, 0.048f, Foot::Paw, kFur}, kFur);
     figure.Tail({{{0, 0.19f, -0.23f}, 0.055f}, {{0, 0.2f, -0.245f}, 0.055f}}, Color(1));

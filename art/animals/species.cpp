@@ -141,7 +141,10 @@ std::vector<Clip> ClipsOf(const Species& species, const Animal& animal) {
     if (species.clipBase.empty()) return {};
     std::vector<ClipRecipe> recipes{
         {"idle", IdleClip}, {"walk", WalkClip}, {"run", RunClip}, {"attack", AttackClip}, {"die", FallClip}};
-    recipes.insert(recipes.end(), species.extraClips.begin(), species.extraClips.end());
+    for (const ClipRecipe& extra : species.extraClips) {
+        std::erase_if(recipes, [&](const ClipRecipe& usual) { return usual.make == extra.make; });
+        recipes.push_back(extra);
+    }
 
     std::vector<Clip> clips;
     for (const ClipRecipe& recipe : recipes) {

@@ -17,7 +17,7 @@ struct Species {
     float mass;
     WingMount mount;
     Manner manner;
-    std::vector<ClipRecipe> extraClips;  ///< Besides idle, walk, run, attack and die.
+    std::vector<ClipRecipe> extraClips;  ///< Besides idle, walk, run, attack and die, or one of those renamed.
 };
 
 const std::vector<Species>& AllSpecies();
