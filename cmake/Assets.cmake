@@ -1,6 +1,9 @@
 # The programs find their data at ../share/quorvel, in the build tree as after installing. See docs/assets.md.
 set(QUORVEL_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quorvel)
 
+# The picture of the window and the desktop entry, below that folder.
+set(QUORVEL_ICON assets/animals/Img/IconPenguin.png)
+
 file(MAKE_DIRECTORY ${QUORVEL_SHARE_DIR}/assets ${QUORVEL_SHARE_DIR}/fonts ${QUORVEL_SHARE_DIR}/downloads)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${QUORVEL_SHARE_DIR}/assets/authored SYMBOLIC)
 file(CREATE_LINK ${QUORVEL_MAIN_FONT} ${QUORVEL_SHARE_DIR}/fonts/main.otf SYMBOLIC)

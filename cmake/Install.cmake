@@ -12,3 +12,4 @@ install(FILES ${main_font} DESTINATION share/quorvel/fonts RENAME main.otf)
 install(FILES ${fallback_font} DESTINATION share/quorvel/fonts RENAME fallback.ttf)
 
 install(FILES ${PROJECT_SOURCE_DIR}/src/app/quorvel.desktop DESTINATION share/applications)
+install(FILES ${QUORVEL_SHARE_DIR}/${QUORVEL_ICON} DESTINATION share/icons/hicolor/128x128/apps RENAME quorvel.png)

@@ -107,6 +107,11 @@ void Engine::RunFrame(double realDeltaSec) {
     s.physics.Sync();
 }
 
+void Engine::RunInterfaceOnly() {
+    _systems->input.BeginFrame();
+    _systems->screens.Update();
+}
+
 DrawStats Engine::Draw() {
     Systems& s = *_systems;
     const InterpolatedPoses poses;

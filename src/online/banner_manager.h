@@ -47,6 +47,9 @@ void ShowRewardVideo(std::function<void(double amount)> callBack, Action callBac
                      Action callBackMovieSkip = {});
 void do_callBackMovieSkip();
 
+/// The server's split between ad networks. With one network it only reaches the log.
+void SetAdRates(float first, float second);
+
 /// A numbered line in the log.
 void Log(std::string_view s);
 

@@ -23,4 +23,7 @@ void LoadLogin(std::function<void(std::int64_t)> callBack);
 /// Reads the server's letter-coded time, or gives -1.
 std::int64_t ConvertTime(std::string_view t);
 
+/// Whether `s` is a whole number that fits 64 bits.
+bool IsNum(std::string_view s);
+
 }  // namespace Com

@@ -70,9 +70,14 @@ constexpr Setting kSettings[] = {
 
 }  // namespace
 
-BuildSettings BuildSettings::Configured() {
+BuildSettings BuildSettings::Configured(const std::vector<std::string>& overrides) {
     BuildSettings settings;
     for (const auto& [name, value] : kConfigured) settings.Set(name, value);
+    for (const std::string_view assignment : overrides) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) throw std::invalid_argument("A setting is given as NAME=VALUE.");
+        settings.Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    }
     return settings;
 }
 
@@ -85,10 +90,9 @@ void BuildSettings::Set(std::string_view name, std::string_view value) {
     this->*setting->field = value;
 }
 
-void BuildSettings::Set(std::string_view assignment) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos) throw std::invalid_argument("A setting is given as NAME=VALUE.");
-    Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+std::string BuildSettings::ServerBase() const {
+    if (serverUrl.empty()) return "built-in:quorvel/";
+    return serverUrl.ends_with('/') ? serverUrl : serverUrl + '/';
 }
 
 std::string_view AppVersion() { return QUORVEL_VERSION; }

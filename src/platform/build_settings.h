@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,14 +31,14 @@ struct BuildSettings {
     std::string messagingUrl;
     std::string shareTestUrl;
 
-    /// As this build was configured.
-    static BuildSettings Configured();
+    /// As this build was configured, except for `overrides`, each "NAME=VALUE".
+    static BuildSettings Configured(const std::vector<std::string>& overrides = {});
 
     /// By its configured name, such as "server_url". Throws std::invalid_argument for any other, or an unfit value.
     void Set(std::string_view name, std::string_view value);
 
-    /// The same, from "NAME=VALUE".
-    void Set(std::string_view assignment);
+    /// The game server's folder, ending in "/". With no address set, it is one that only the built-in server answers.
+    std::string ServerBase() const;
 };
 
 /// Those of the running game.

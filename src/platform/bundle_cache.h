@@ -18,6 +18,9 @@ struct Bundle {
     std::vector<std::shared_ptr<const engine::AnimationClip>> clips;
     std::vector<std::shared_ptr<const engine::AudioClip>> sounds;
     std::size_t sizeBytes = 0;
+
+    /// Throws std::exception when `bytes` are malformed or hold no assets.
+    static Bundle Parse(const std::string& bytes);
 };
 
 /// Letting go of it gives the download up.

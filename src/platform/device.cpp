@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,10 @@ std::int64_t ReservedMemoryBytes() {
     std::int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t SystemUnixMillis() {
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
 }
 
 std::string NewGuid() {

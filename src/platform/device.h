@@ -21,6 +21,9 @@ int SystemMemoryMb();
 std::int64_t AllocatedMemoryBytes();
 std::int64_t ReservedMemoryBytes();
 
+/// The computer's clock, for hosts. The game reads the engine's calendar.
+std::int64_t SystemUnixMillis();
+
 /// A random GUID in its usual form: 36 characters, lower case.
 std::string NewGuid();
 

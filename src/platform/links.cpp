@@ -18,4 +18,6 @@ void LinkOpener::Open(const std::string& url) {
     }
 }
 
+void RequestStoreReview() { engine::LogInfo("This platform has no review prompt to show"); }
+
 }  // namespace platform

@@ -25,4 +25,7 @@ private:
 
 LinkOpener& Links();
 
+/// Asks for the store's own rating prompt. A desktop has none, so the request is only logged.
+void RequestStoreReview();
+
 }  // namespace platform

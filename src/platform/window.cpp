@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/base/log.h"
@@ -107,6 +108,8 @@ void Window::SetIcon(glm::ivec2 size, const std::uint8_t* rgba) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::FinishDrawing() { glFinish(); }
 
 void Window::Fail(const std::string& sentence) {
     Close();

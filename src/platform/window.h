@@ -50,6 +50,9 @@ public:
 
     void Present();
 
+    /// Waits until the device has drawn all it was given, for measuring.
+    void FinishDrawing();
+
 private:
     [[noreturn]] void Fail(const std::string& sentence);
     void Close();

@@ -28,4 +28,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::uint32_t StableHash(std::string_view bytes, std::uint32_t hash) {
+    for (const char byte : bytes) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 16777619;
+    return hash;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,9 @@ std::string ToLower(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// FNV-1a: the same on every machine, so it may be stored. Pass one text's hash to go on with another.
+std::uint32_t StableHash(std::string_view bytes, std::uint32_t hash = 2166136261);
 
 struct StringHash {
     using is_transparent = void;

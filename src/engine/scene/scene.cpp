@@ -94,15 +94,30 @@ ObjectHandle Scene::Find(std::string_view path, bool includeInactive) const {
     }
 }
 
+void Scene::KeepAcrossScenes(ObjectHandle root) {
+    std::erase_if(_keptRoots, [](const ObjectHandle& kept) { return !kept; });
+    _keptRoots.push_back(root);
+}
+
 void Scene::Replace(std::string name, const Template& content) {
-    Clear();
+    DestroyUnkeptRoots();
     _name = std::move(name);
     Made made;
     InstantiateAll(content.children, {}, made);
 }
 
 void Scene::Clear() {
-    while (!_roots.empty()) _roots.back()->DestroyNow();
+    _keptRoots.clear();
+    DestroyUnkeptRoots();
+}
+
+void Scene::DestroyUnkeptRoots() {
+    const auto isUnkept = [this](SceneObject* root) { return std::ranges::count(_keptRoots, ObjectHandle(root)) == 0; };
+    while (true) {
+        const auto newest = std::find_if(_roots.rbegin(), _roots.rend(), isUnkept);
+        if (newest == _roots.rend()) break;
+        (*newest)->DestroyNow();
+    }
     EndFrame();
 }
 

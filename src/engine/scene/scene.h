@@ -25,7 +25,10 @@ public:
     /// "Name" is the oldest active object so called. In "Name/Child" and "/Root/Child" only the first must be active.
     ObjectHandle Find(std::string_view path, bool includeInactive = false) const;
 
-    /// Destroys every object, then makes the children of `content` the roots of the scene called `name`.
+    /// Lets a root, with all below it, live through every Replace.
+    void KeepAcrossScenes(ObjectHandle root);
+
+    /// Destroys every other object, then makes the children of `content` the roots of the scene called `name`.
     void Replace(std::string name, const Template& content);
     void Clear();
 
@@ -49,6 +52,7 @@ private:
 
     void InstantiateAll(std::span<const Template> sources, ObjectHandle parent, Made& made);
     void MakeObjects(const Template& source, ObjectHandle parent, Made& made);
+    void DestroyUnkeptRoots();
     void CallScripts(void (Script::*hook)());
     void Enlist(Component& component);
     void Rename(SceneObject& object, std::string name);
@@ -61,6 +65,7 @@ private:
     std::string _name;
     StringMap<std::vector<std::unique_ptr<SceneObject>>> _objectsByName;
     std::vector<SceneObject*> _roots;
+    std::vector<ObjectHandle> _keptRoots;
     std::vector<Handle<Script>> _scripts;
     std::vector<ObjectHandle> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;

@@ -13,6 +13,8 @@ std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 
 }  // namespace
 
+bool SceneLoader::Exists(const std::string& name) { return Assets().Has<Template>(ScenePath(name)); }
+
 void SceneLoader::Load(std::string name) {
     if (!IsLoading()) _name = std::move(name);
 }

@@ -14,6 +14,8 @@ public:
     /// Progress stops here once everything is read; the switch follows.
     static constexpr float kReadyProgress = 0.9f;
 
+    static bool Exists(const std::string& name);
+
     /// Switches before the next frame. A request made while another is under way is ignored.
     void Load(std::string name);
 

@@ -11,15 +11,9 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
 
-/// FNV-1a.
-std::uint32_t Hash(std::string_view bytes, std::uint32_t hash = 2166136261) {
-    for (const char byte : bytes) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 16777619;
-    return hash;
-}
-
 /// Its own inverse.
 std::string Scramble(std::string_view key, std::string bytes) {
-    engine::RandomSource noise(Hash(key));
+    engine::RandomSource noise(engine::StableHash(key));
     for (char& byte : bytes) byte = static_cast<char>(byte ^ noise.Bits());
     return bytes;
 }
@@ -61,6 +55,8 @@ SaveValue DecodeValue(std::string_view key, std::string_view encoded) {
     }
 }
 
-std::uint32_t Checksum(std::string_view key, std::string_view encoded) { return Hash(encoded, Hash(key)); }
+std::uint32_t Checksum(std::string_view key, std::string_view encoded) {
+    return engine::StableHash(encoded, engine::StableHash(key));
+}
 
 }  // namespace platform

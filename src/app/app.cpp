@@ -1,0 +1,83 @@
+#include "app/app.h"
+
+#include <utility>
+
+#include "app/scripts.h"
+#include "engine/assets/asset_library.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/template.h"
+#include "platform/overlay.h"
+
+App::App(const AppConfig& config) : _windowConfig(config.window), _services(config.services) {
+    engine::OpenLogFile(config.services.dataDir / "quorvel.log");
+    if (_services.settings.serverUrl.empty()) UseBuiltInServer(config.calendar);
+
+    const glm::ivec2 screenSize = config.window.isOffscreen ? config.window.size : Window().PixelSize();
+    _engine.emplace(engine::EngineConfig{engine::InstalledShareDir(), config.seed, config.calendar, screenSize});
+    RegisterScripts(engine::Components());
+
+    if (!engine::Scenes().Exists(config.firstScene)) {
+        throw std::runtime_error(
+            fmt::format("There is no scene called {} in {}.", config.firstScene, engine::Assets().ShareDir().string()));
+    }
+    engine::Scenes().Load(config.firstScene);
+
+    if (const std::string& file = _services.store.SetAsideFile(); !file.empty()) {
+        ShowNotice(platform::Notice::SaveSetAside, file);
+    }
+}
+
+platform::Window& App::Window() { return _window ? *_window : _window.emplace(_windowConfig); }
+
+void App::RunFrame(double realDeltaSec) {
+    _services.ads.Update(realDeltaSec);
+    if (_services.ads.IsCoveringGame()) {
+        _coveredSec += realDeltaSec;
+        _engine->RunInterfaceOnly();
+    } else {
+        _engine->RunFrame(realDeltaSec + std::exchange(_coveredSec, 0));
+        SendFirstResume();
+    }
+    _services.store.EndFrame();
+    ReportSaveTrouble();
+}
+
+engine::DrawStats App::Draw() {
+    Window();
+    return _engine->Draw();
+}
+
+void App::Suspend() {
+    _services.ads.NotifyLeaving();
+    engine::CurrentScene().NotifyPause(true);
+    _services.store.Commit();
+}
+
+// Under a full-screen ad the game is not back yet; the ad's closing resumes it.
+void App::Resume() {
+    if (!_services.ads.IsCoveringGame()) engine::CurrentScene().NotifyPause(false);
+}
+
+void App::UseBuiltInServer(const engine::Calendar& calendar) {
+    _builtInServer.emplace(_services.settings, engine::InstalledShareDir() / "downloads", calendar);
+    _services.http.ServeInProcess(_services.settings.ServerBase(), [this](std::string_view target, const auto& form) {
+        return _builtInServer->Handle({target, form});
+    });
+}
+
+// The game starts out suspended, and a phone would tell it that it has the player's attention.
+void App::SendFirstResume() {
+    const std::string& scene = engine::CurrentScene().Name();
+    if (scene.empty() || scene == kBootScene || std::exchange(_hasSentFirstResume, true)) return;
+    engine::CurrentScene().NotifyPause(false);
+}
+
+void App::ReportSaveTrouble() {
+    const bool isFailing = _services.store.IsFailing();
+    if (isFailing && !_wasSaveFailing) ShowNotice(platform::Notice::SaveFailing, _services.share.DataDir());
+    _wasSaveFailing = isFailing;
+}

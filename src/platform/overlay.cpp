@@ -1,0 +1,33 @@
+#include "platform/overlay.h"
+
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+
+namespace platform {
+namespace {
+
+constexpr float kNoticeSec = 6;
+
+/// The label of each Notice.
+constexpr std::string_view kNoticeLabels[] = {"Shared", "ShareFailed", "SaveFailing", "SaveSetAside"};
+
+}  // namespace
+
+engine::ObjectHandle MakeOverlay(std::string_view name) {
+    const engine::ObjectHandle overlay = engine::Instantiate("Platform/" + std::string(name));
+    engine::CurrentScene().KeepAcrossScenes(overlay);
+    return overlay;
+}
+
+void ShowNotice(Notice notice, std::string_view detail) {
+    engine::Destroy(engine::Find("/SystemNotice"));
+    const engine::ObjectHandle overlay = MakeOverlay("SystemNotice");
+    if (!overlay) return;
+
+    overlay->FindDescendant(kNoticeLabels[static_cast<int>(notice)])->SetActive(true);
+    overlay->FindDescendant("Detail")->GetComponent<engine::ui::Text>()->SetText(detail);
+    engine::DelayedCall(kNoticeSec, [overlay] { engine::Destroy(overlay); });
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "playthroughs/game_fixture.h"
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/main.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+// clang-format off
+const std::pair<std::string_view, platform::SaveValue> kReturningPlayer[] = {
+    {"uid",           "0123456789abcdef"},
+    {"charaName",     "Mia"},
+    {"lang",          "en"},
+    {"firstBootDate", "2024/04/01 09:08:07"},
+    {"bootCount",     3},
+    {"quality",       2},
+    {"Volume",        1},
+    {"inGameDate",    1},
+    {"gamePlayCount", 10},
+    {"coin",          1000},
+    {"gem",           10},
+    {"isEndYouTubeDialog",    1},
+    {"endBerserkDialog",      "1"},
+    {"endJumpInfoDialog",     "1"},
+};
+
+constexpr std::string_view kSeenFlags[] = {
+    "isShowHintQuest", "isShowHintReward", "isShowHintCampus", "isShowHintWarp", "isShowHintAddChara",
+    "isShowHintYandere", "isEndPreGameCMInfo", "isNotFirstBtnDead", "isEndAndroidRequestStoreReview",
+};
+// clang-format on
+
+}  // namespace
+
+GameTest::GameTest() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+}
+
+GameTest::~GameTest() {
+    _driver.reset();
+    EXPECT_THAT(engine::TakeWarnings(), testing::IsEmpty());
+}
+
+Driver& GameTest::Game() { return _driver ? *_driver : _driver.emplace(_options); }
+
+platform::SaveStore& GameTest::Store() {
+    Game();
+    return platform::Store();
+}
+
+void GameTest::PresetReturningPlayer() {
+    for (const auto& [key, value] : kReturningPlayer) Store().Set(key, value);
+    for (const std::string_view key : kSeenFlags) Store().SetBool(key, true);
+    Store().SetLong("lastLogoutSec", _options.nowUnixSec);
+}
+
+void GameTest::EnterHome() {
+    if (!Store().HasKey("lang")) PresetReturningPlayer();
+    ASSERT_TRUE(WaitForScene("Start"));
+    Game().Wait(1);
+}
+
+void GameTest::EnterGame() {
+    EnterHome();
+    Main::_Main->LoadGame({}, "");
+    ASSERT_TRUE(WaitForScene("Game"));
+    Game().Wait(0.5);
+    Game().Tap("OpBanner/BtnOpOk");
+    Game().Wait(0.5);
+}
+
+bool GameTest::WaitUntil(const std::function<bool()>& condition, double maxSec) {
+    Game();
+    for (int frame = 0; frame < maxSec * Driver::kFramesPerSec && !condition(); ++frame) Game().Wait(0);
+    return condition();
+}
+
+bool GameTest::WaitForText(std::string_view part, double maxSec) {
+    return WaitUntil([&] { return Shows(part); }, maxSec);
+}
+
+bool GameTest::WaitForScene(std::string_view name, double maxSec) {
+    return WaitUntil([&] { return Game().Scene() == name; }, maxSec);
+}
+
+bool GameTest::Shows(std::string_view part) {
+    return std::ranges::any_of(Game().Texts(), [&](const std::string& text) { return engine::Contains(text, part); });
+}
+
+void GameTest::PlayAndKill(const std::function<void()>& play) {
+    ASSERT_FALSE(_driver);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            play();
+            Store().WaitForDisk();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(stdout);
+        HasFailure() ? _exit(EXIT_FAILURE) : void(raise(SIGKILL));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The earlier launch failed";
+}
