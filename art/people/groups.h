@@ -9,12 +9,14 @@ namespace art::people {
 void BakeStudents(const Output& output);
 void BakeTownsfolk(const Output& output);
 
+Model MakeFrogman();
+
 /// Wings and the armband, with their shop pictures.
 void BakeWearables(const Output& output);
 void BakeHandProps(const Output& output);
 void BakeFood(const Output& output);
 
-/// Cloth patterns and whole-body materials.
+/// The tiles that the motion panel puts on clothes.
 void BakePatterns(const Output& output);
 
 /// Standing at ease, as the shop shows a figure.

@@ -32,8 +32,8 @@ Exhibit Standing(const Model& figure) {
 }
 
 Picture Bust(const Exhibit& figure, const Shot& shot) {
-    const Vec3 target(0, 1.44f, 0);
-    return Render({&figure, 1}, {target + Vec3(0.5f, 0.1f, 1.7f), target, 22}, shot);
+    const Vec3 target(0, 1.46f, 0);
+    return Render({&figure, 1}, {target + Vec3(0.3f, 0.1f, 1.75f), target, 22}, shot);
 }
 
 Picture LineUp(std::span<const Model> figures) {

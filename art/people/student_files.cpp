@@ -42,6 +42,15 @@ constexpr StudentFiles kFiles[] = {
 };
 // clang-format on
 
+/// A file holds no colour above 1. The game sets the true hair colour itself.
+Model Storable(Model model) {
+    for (Material& material : model.materials) {
+        material.color =
+            Color(Vec3(material.color) / std::max({material.color.r, material.color.g, material.color.b, 1.0f}), 1);
+    }
+    return model;
+}
+
 Model Gilded(Model model) {
     for (Material& material : model.materials) material = {.name = material.name, .color = Rgb(0xffcf40)};
     for (Surface& surface : model.nodes[kSkinNode].surfaces) {
@@ -57,8 +66,8 @@ Picture ShopPicture(const Model& model, const Outfit& outfit) {
     if (!outfit.IsGolden()) {
         exhibit.tints[std::string(outfit.model) + "_c"] = {outfit.tint[0], outfit.tint[1], outfit.tint[2], 1};
     }
-    const Vec3 target(0, 1.04f, 0);
-    return Render({&exhibit, 1}, {target + Vec3(1.1f, 0.3f, 3.35f), target, 22});
+    const Vec3 target(0, 1.07f, 0);
+    return Render({&exhibit, 1}, {target + Vec3(1.1f, 0.3f, 3.45f), target, 22});
 }
 
 std::vector<Model> BakeModels(const Output& output, const StudentFiles& files) {
@@ -71,7 +80,7 @@ std::vector<Model> BakeModels(const Output& output, const StudentFiles& files) {
     std::vector<Model> models(names.size());
     ParallelFor(names.size(), [&](std::size_t i) {
         models[i] = MakeStudent(names[i]);
-        output.WriteModel(std::string(wardrobe.modelFolder).append(names[i]), models[i]);
+        output.WriteModel(std::string(wardrobe.modelFolder).append(names[i]), Storable(models[i]));
     });
     return models;
 }

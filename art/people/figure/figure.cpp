@@ -6,7 +6,7 @@
 namespace art::people {
 namespace {
 
-constexpr Occlusion kFoldShade{.reach = 0.1f, .strength = 0.4f, .rays = 12};
+constexpr Occlusion kFoldShade{.reach = 0.1f, .strength = 0.24f, .rays = 12};
 
 /// How much a point at height `y` follows a thigh rather than the hips.
 float ThighShare(float y) { return 1 - glm::smoothstep(kHips.y - 0.14f, kHips.y + 0.07f, y); }
@@ -19,6 +19,8 @@ void Weigh(Vertex& vertex, std::array<int, 4> bones, Vec4 weights) {
 }  // namespace
 
 Figure::Figure(std::string name, Rig rig, Color skin) : skin(skin), _model(MakeSkeleton(std::move(name), rig)) {}
+
+Shape Figure::OnHead(const Shape& shape) const { return Enlarged(shape).Bind(BoneOf(_model, "Head")); }
 
 Shape Figure::OnChain(const Shape& shape, const std::vector<std::string>& roles, float blend) const {
     std::vector<int> chain;
@@ -71,21 +73,23 @@ Shape Figure::OnLegs(const Shape& shape) const {
 Model Figure::Finish(std::string_view owner) const {
     Model model = _model;
     const std::string name = model.nodes.front().name;
-    const Shape solid = cloth + trim + hair + face;
-    const auto shaded = [&](Shape layer) {
-        BakeOcclusion(layer, solid, kFoldShade);
-        return layer;
-    };
+    Shape shadedCloth = cloth;
+    BakeOcclusion(shadedCloth, cloth + trim, kFoldShade);
     const auto add = [&](const Shape& layer, Material material) {
         if (!layer.indices.empty()) AddMesh(model.nodes[kSkinNode], model.Add(std::move(material)), layer);
     };
     const auto clothTexture = swatches.ToTexture();
-    add(shaded(cloth), {.name = name + "_c", .texture = clothTexture});
+    add(shadedCloth, {.name = name + "_c", .texture = clothTexture});
     add(hair, {.name = std::string(owner) + "_hair_00_l", .color = hairTint, .texture = hairTexture});
     add(face, {.name = std::string(owner) + "_face_00_l", .texture = faceTexture});
-    add(shaded(trim), {.name = std::string(owner) + "_l_s", .texture = clothTexture});
+    add(trim, {.name = std::string(owner) + "_l_s", .texture = clothTexture});
     AddFarLevel(model);
     return model;
+}
+
+Shape Enlarged(Shape onHead) {
+    for (Vertex& vertex : onHead.vertices) vertex.position = Enlarged(vertex.position);
+    return onHead;
 }
 
 Shape Grid(int columns, int rows, const std::function<Vec3(float, float)>& point, float creaseDeg) {

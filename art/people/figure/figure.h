@@ -12,7 +12,7 @@ public:
     Figure(std::string name, Rig rig, Color skin);
 
     // These tie a shape to the skeleton. The last three take the right side's shape and return both sides.
-    Shape OnHead(const Shape& shape) const { return shape.Bind(BoneOf(_model, "Head")); }
+    Shape OnHead(const Shape& shape) const;
     Shape OnChain(const Shape& shape, const std::vector<std::string>& roles, float blend) const;
     /// Below the hips it follows the thighs, as a hem or a skirt does.
     Shape OnBody(Shape shape) const;
@@ -36,6 +36,8 @@ public:
 private:
     Model _model;
 };
+
+Shape Enlarged(Shape onHead);
 
 /// A Sheet() of `columns` by `rows` quads. `point` takes shares from 0 to 1 of the way across and down.
 Shape Grid(int columns, int rows, const std::function<Vec3(float across, float down)>& point, float creaseDeg = 180);

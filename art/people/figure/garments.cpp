@@ -14,15 +14,15 @@ struct Girth {
 // A toy's bell shape, the same for everyone. Rows run from the top down, or outwards along the arm.
 // clang-format off
 constexpr Girth kBody[] = {
-    {kCollarY, {0.036f, 0.036f}}, {1.318f, {0.095f, 0.066f}}, {1.27f, {0.122f, 0.086f}}, {1.16f, {0.121f, 0.095f}},
-    {1.04f, {0.122f, 0.098f}}, {kWaistY, {0.13f, 0.101f}}, {0.87f, {0.146f, 0.108f}}, {0.78f, {0.164f, 0.119f}},
-    {0.62f, {0.196f, 0.146f}}, {kKneeHemY, {0.228f, 0.178f}},
+    {kCollarY, {0.036f, 0.036f}}, {1.318f, {0.098f, 0.068f}}, {1.27f, {0.13f, 0.09f}}, {1.16f, {0.128f, 0.1f}},
+    {1.04f, {0.129f, 0.103f}}, {kWaistY, {0.136f, 0.106f}}, {0.87f, {0.151f, 0.113f}}, {0.78f, {0.171f, 0.125f}},
+    {0.62f, {0.208f, 0.158f}}, {kKneeHemY, {0.244f, 0.194f}},
 };
 constexpr Girth kLeg[] = {
-    {0.86f, Vec2(0.058f)}, {0.76f, Vec2(0.066f)}, {0.5f, Vec2(0.06f)}, {kKnee.y, Vec2(0.058f)}, {0.37f, Vec2(0.057f)}, {0.07f, Vec2(0.043f)},
+    {0.86f, Vec2(0.064f)}, {0.76f, Vec2(0.073f)}, {0.5f, Vec2(0.065f)}, {kKnee.y, Vec2(0.063f)}, {0.37f, Vec2(0.061f)}, {0.07f, Vec2(0.045f)},
 };
 constexpr Girth kArm[] = {
-    {kShoulder.x, Vec2(0.042f)}, {kElbow.x - 0.045f, Vec2(0.039f)}, {kElbow.x, Vec2(0.038f)}, {kElbow.x + 0.045f, Vec2(0.037f)}, {kWrist.x + 0.01f, Vec2(0.029f)},
+    {kShoulder.x, Vec2(0.044f)}, {kElbow.x - 0.045f, Vec2(0.043f)}, {kElbow.x, Vec2(0.042f)}, {kElbow.x + 0.045f, Vec2(0.041f)}, {kWrist.x + 0.01f, Vec2(0.032f)},
 };
 // clang-format on
 
@@ -77,28 +77,28 @@ Shape Underside(float y, float ease, float rise) {
 void AddHands(Figure& figure, Color color) {
     const auto at = [](float x, float z, float y = 0) { return kWrist + Vec3(x, y, z); };
     const auto finger = [&](float z, float width) {
-        return Loft({{at(0.062f, z), width, 0.016f},
-                     {at(0.108f, z), width, 0.015f},
-                     {at(0.136f, z), width * 0.85f, 0.013f},
+        return Loft({{at(0.062f, z), width, 0.02f},
+                     {at(0.108f, z), width, 0.018f},
+                     {at(0.136f, z), width * 0.85f, 0.015f},
                      {at(0.148f, z), 0}},
                     {.sides = width > 0.02f ? 6 : 4, .start = Cap::Open, .end = Cap::Open, .side = kLimb.side});
     };
-    const Shape palm = Loft({{at(-0.02f, 0), 0.027f},
-                             {at(0.035f, 0), 0.045f, 0.025f},
-                             {at(0.074f, 0.002f), 0.046f, 0.02f},
+    const Shape palm = Loft({{at(-0.02f, 0), 0.031f},
+                             {at(0.035f, 0), 0.048f, 0.029f},
+                             {at(0.074f, 0.002f), 0.049f, 0.024f},
                              {at(0.088f, 0), 0}},
                             {.sides = 6, .start = Cap::Open, .end = Cap::Open, .side = kLimb.side, .squareness = 0.2f});
     const Shape thumb = Loft(
         {{at(0.018f, 0.02f, -0.004f), 0.019f}, {at(0.058f, 0.06f, -0.016f), 0.015f}, {at(0.072f, 0.068f, -0.02f), 0}},
         {.sides = 5, .start = Cap::Open, .end = Cap::Open});
     figure.trim += figure.OnBothSides(Plain(palm + thumb, color), {"ForeArm", "Hand"}, 0.02f);
-    figure.trim += figure.OnBothSides(Plain(finger(0.03f, 0.016f), color), {"HandPointer1", "HandPointer2"}, 0.015f);
-    figure.trim += figure.OnBothSides(Plain(finger(-0.012f, 0.033f), color), {"HandFingers1", "HandFingers2"}, 0.015f);
+    figure.trim += figure.OnBothSides(Plain(finger(0.031f, 0.019f), color), {"HandPointer1", "HandPointer2"}, 0.015f);
+    figure.trim += figure.OnBothSides(Plain(finger(-0.012f, 0.036f), color), {"HandFingers1", "HandFingers2"}, 0.015f);
 }
 
 void AddSleeves(Figure& figure, const Fabric& fabric, const TopCut& cut) {
     const float endEase = cut.ease + 0.005f + cut.sleeveFlare;
-    const Shape sleeve = ArmTube(kShoulder.x, cut.sleeveEnd, {cut.ease, endEase}, Cap::Round, Cap::Flat);
+    const Shape sleeve = ArmTube(kShoulder.x + 0.014f, cut.sleeveEnd, {cut.ease, endEase}, Cap::Round, Cap::Flat);
     figure.swatches.Cover(Panel::Sleeve, fabric);
     figure.LayerFor(fabric) += figure.OnArms(CutFrom(Panel::Sleeve, sleeve, [](const Vertex& vertex) {
         return Vec2(vertex.position.x, (vertex.uv.x - 0.5f) * 0.3f);
@@ -170,7 +170,7 @@ void AddSkirt(Figure& figure, const Fabric& fabric, int pleats, Color leggings) 
     Shape skirt =
         Grid(columns, 4, [&](float across, float down) { return point(across, kHeights[std::lround(down * 4)]); });
     for (Vertex& vertex : skirt.vertices) {
-        if (pleats > 0 && std::lround(vertex.uv.x * columns) % 2 == 1) vertex.color = Darker(Color(1), 0.8f);
+        if (pleats > 0 && std::lround(vertex.uv.x * columns) % 2 == 1) vertex.color = Darker(Color(1), 0.72f);
     }
     const Shape closure = Grid(columns, 1, [&](float across, float down) {
         return down == 0 ? point(across, kKneeHemY) : Vec3(0, kKneeHemY + 0.05f, 0);

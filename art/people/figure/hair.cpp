@@ -7,7 +7,7 @@
 namespace art::people {
 namespace {
 
-constexpr Vec3 kHairRadii{0.18f, 0.165f, 0.174f};
+constexpr Vec3 kHairRadii{0.18f, 0.17f, 0.176f};
 constexpr float kLongestDeg = 200;
 
 /// A pointed strand that grows from the crown. Angles are degrees: azimuth from the front towards the right, and
@@ -23,7 +23,7 @@ struct Lock {
 constexpr Lock kPartedFringe[] = {{-50, 30, 98, -6}, {-27, 32, 84, -9}, {-2, 30, 97, -3}, {22, 32, 82, 12}, {47, 32, 96, 10}};
 constexpr Lock kSweptFringe[] =  {{-52, 28, 96, -8}, {-36, 30, 80, 4}, {-16, 34, 93, 16}, {10, 34, 84, 20}, {38, 34, 97, 20}};
 constexpr Lock kFullFringe[] =   {{-50, 28, 95, 2}, {-29, 27, 85, 3}, {-9, 25, 90, 4}, {10, 25, 90, -4}, {30, 27, 85, -3}, {50, 28, 95, -2}};
-constexpr Lock kSpikyFringe[] =  {{-50, 32, 90, -10, 0.012f}, {-26, 32, 78, -12, 0.02f}, {-2, 32, 92, -6, 0.012f}, {20, 32, 76, 14, 0.024f}, {46, 34, 88, 14, 0.014f}};
+constexpr Lock kSpikyFringe[] =  {{-50, 34, 96, -10, 0.016f}, {-26, 34, 84, -12, 0.024f}, {-2, 32, 96, -4, 0.014f}, {20, 34, 83, 14, 0.028f}, {46, 36, 94, 14, 0.018f}};
 constexpr Lock kNeatFringe[] =   {{-52, 34, 74, -14}, {-26, 40, 64, 16}, {4, 40, 66, 24}, {36, 40, 76, 26}};
 
 constexpr Lock kTiedBack[] = {{70, 28, 152, -8, 0.012f}, {95, 38, 108, 14}, {124, 40, 134, 10}, {152, 38, 142, 8}, {180, 38, 146}};
@@ -45,16 +45,16 @@ Vec3 HairPoint(float azimuthDeg, float lengthDeg, float lift) {
 
 /// A ridge between two darker edges, closed underneath where it leaves the head.
 Shape LockShape(const Lock& lock, float fromDeg) {
-    constexpr float kShares[] = {0, 0.24f, 0.46f, 0.66f, 0.84f, 1};
-    constexpr float kWidths[] = {1, 1, 1, 1, 0.74f, 0};
+    constexpr float kShares[] = {0, 0.18f, 0.36f, 0.54f, 0.71f, 0.87f, 1};
+    constexpr float kWidths[] = {1, 1, 1, 1, 0.96f, 0.66f, 0};
     std::vector<std::vector<Vec3>> top, underside;
-    for (int row = fromDeg > 0 ? 2 : 0; row < 6; ++row) {
+    for (int row = fromDeg > 0 ? 2 : 0; row < std::ssize(kShares); ++row) {
         const float share = kShares[row], length = std::max(share * lock.length, fromDeg);
         const float middle = lock.azimuth + lock.sweep * share * share, half = lock.width / 2 * kWidths[row];
-        const float lift = lock.flare * share * share * share, ridge = row == 0 ? 0 : 0.016f * kWidths[row];
+        const float lift = lock.flare * share * share * share, ridge = std::min(share * 0.04f, 0.016f) * kWidths[row];
         top.push_back({HairPoint(middle + half, length, lift), HairPoint(middle, length, lift + ridge),
                        HairPoint(middle - half, length, lift)});
-        if (row >= 3) underside.push_back({top.back().back(), top.back().front()});
+        if (row >= 4) underside.push_back({top.back().back(), top.back().front()});
     }
     Shape shape = Sheet(top);
     for (Vertex& vertex : shape.vertices) vertex.color = Color(Vec3(vertex.uv.x == 0.5f ? 1 : 0.86f), 1);
@@ -101,16 +101,17 @@ Shape Strand(const std::vector<Section>& sections, int sides = 6, int steps = 1)
 Shape Cowlick(float height) {
     const Vec3 root = HairPoint(0, 12, 0);
     return Strand({{root, 0.012f, 0.008f},
-                   {root + Vec3(0.004f, 0.8f, 0.1f) * height, 0.013f, 0.007f},
-                   {root + Vec3(0.2f, 1.1f, 0.7f) * height, 0.01f, 0.005f},
-                   {root + Vec3(0.5f, 0.8f, 1.3f) * height, 0}},
+                   {root + Vec3(0.1f, 0.7f, 0.1f) * height, 0.011f, 0.009f},
+                   {root + Vec3(0.6f, 1, 0.4f) * height, 0.01f, 0.005f},
+                   {root + Vec3(1.3f, 0.7f, 0.7f) * height, 0}},
                   4);
 }
 
 void AddPonytail(Figure& figure, Color ribbon) {
     const Shape bulk = Strand({{kPonytailRoot + Vec3(0, -0.02f, 0.03f), 0.025f},
-                               {{0, 1.615f, -0.225f}, 0.046f, 0.04f},
-                               {{0, 1.565f, -0.29f}, 0.07f, 0.056f},
+                               {{0, 1.612f, -0.205f}, 0.04f, 0.036f},
+                               {{0, 1.605f, -0.255f}, 0.058f, 0.048f},
+                               {{0, 1.548f, -0.294f}, 0.072f, 0.056f},
                                {{0, 1.45f, -0.305f}, 0.078f, 0.06f},
                                {{0, 1.33f, -0.275f}, 0.06f, 0.048f},
                                {{0, 1.22f, -0.255f}, 0.034f, 0.028f},
@@ -121,14 +122,15 @@ void AddPonytail(Figure& figure, Color ribbon) {
                                {{0.062f, 1.33f, -0.26f}, 0.026f},
                                {{0.09f, 1.22f, -0.255f}, 0}},
                               4);
-    figure.hair += figure.OnChain(bulk + wisp.BothSides(), {"BackHair1", "BackHair2"}, 0.12f);
+    figure.hair += figure.OnChain(Enlarged(bulk + wisp.BothSides()), {"BackHair1", "BackHair2"}, 0.12f);
     figure.trim += figure.OnHead(Bow(0.125f, ribbon).Turn({-48, 180, 0}).Move({0, 1.645f, -0.175f}));
 }
 
 void AddPigtails(Figure& figure, Color ribbon) {
     const Shape bulk = Strand({{kPigtailRoot - Vec3(0.04f, 0.02f, 0), 0.022f},
-                               {{0.215f, 1.595f, -0.07f}, 0.036f},
-                               {{0.268f, 1.54f, -0.08f}, 0.052f},
+                               {{0.2f, 1.592f, -0.068f}, 0.032f},
+                               {{0.24f, 1.578f, -0.074f}, 0.044f},
+                               {{0.272f, 1.525f, -0.08f}, 0.055f},
                                {{0.285f, 1.43f, -0.085f}, 0.06f},
                                {{0.265f, 1.31f, -0.1f}, 0.046f},
                                {{0.255f, 1.22f, -0.115f}, 0.026f},
@@ -139,7 +141,7 @@ void AddPigtails(Figure& figure, Color ribbon) {
                                {{0.355f, 1.25f, -0.11f}, 0}},
                               4);
     const Shape bobble = Sphere(0.027f, 6, 4);
-    figure.hair += figure.OnBothSides(bulk + wisp, {"SideHair1", "SideHair2"}, 0.12f);
+    figure.hair += figure.OnBothSides(Enlarged(bulk + wisp), {"SideHair1", "SideHair2"}, 0.12f);
     figure.trim += figure.OnHead(
         Plain(bobble.Move({0.165f, 1.612f, -0.035f}) + bobble.Move({0.158f, 1.612f, -0.09f}), ribbon).BothSides());
 }
@@ -159,10 +161,10 @@ std::shared_ptr<const Picture> PaintHair(Color color) {
     const auto tone = [&](float share) {
         return Color(glm::min(Vec3(color) * share + std::max(share - 1, 0.0f) * 0.3f, 1.0f), 1);
     };
-    painter.Fill(Path::Rect({0, 0}, {1, 1}), Paint::Linear({0, 0.3f}, color, {0, 0.85f}, tone(0.86f)));
+    painter.Fill(Path::Rect({0, 0}, {1, 1}), Paint::Linear({0, 0.3f}, color, {0, 0.85f}, tone(0.9f)));
     for (int i = 0; i <= 24; ++i) {
         painter.Fill(Path::Ellipse({i / 24.0f, 0.27f + 0.006f * (i % 3)}, {0.022f, i % 2 ? 0.014f : 0.03f}),
-                     tone(1.2f));
+                     tone(1.25f));
     }
     return painter.ToTexture();
 }

@@ -68,7 +68,7 @@ void Blazer(Figure& figure, const Wearer& wearer) {
 void BlazerAndTie(Figure& figure, const Wearer&) {
     BlazerTop(figure, kBeige);
     AddTie(figure, kRed);
-    AddTrousers(figure, {Rgb(0x66769e), Weave::Plaid, Rgb(0x8f9cbd)});
+    AddTrousers(figure, {Rgb(0x5c6c99)});
     Loafers(figure);
 }
 
@@ -97,7 +97,7 @@ void SailorTop(Figure& figure, Color body, float sleeveEnd, Color scarf) {
 }
 
 void WinterSailor(Figure& figure, const Wearer& wearer) {
-    SailorTop(figure, Rgb(0x5a6894), kLongSleeve, kRed);
+    SailorTop(figure, Rgb(0x6676a8), kLongSleeve, kRed);
     SchoolSkirt(figure, wearer, {kMarine});
 }
 

@@ -29,7 +29,7 @@ constexpr BoneRow kTrunk[] = {
     {"Neck",       "Spine3",     {0, 1.33f, -0.008f},           "Neck_M"},
     {"Head",       "Neck",       kHeadJoint,                    "Head_M"},
     {"Head_null",  "Head",       kHeadCenter,                   "", false},
-    {"BackHair1",  "Head_null",  kPonytailRoot,                 "Hair1_M", false},
+    {"BackHair1",  "Head_null",  Enlarged(kPonytailRoot),                 "Hair1_M", false},
     {"BackHair2",  "BackHair1",  {0, 1.44f, -0.29f},            "Hair2_M", false},
 };
 
@@ -49,7 +49,7 @@ constexpr BoneRow kSide[] = {
     {"HandPointer2", "HandPointer1", kWrist + Vec3(0.108f, 0, 0.03f),   "Pointer2"},
     {"HandFingers1", "Hand",        kWrist + Vec3(0.072f, 0, -0.012f),  "Fingers1"},
     {"HandFingers2", "HandFingers1", kWrist + Vec3(0.108f, 0, -0.012f), "Fingers2"},
-    {"SideHair1",   "Head_null",    kPigtailRoot,                       "", false},
+    {"SideHair1",   "Head_null",    Enlarged(kPigtailRoot),                       "", false},
     {"SideHair2",   "SideHair1",    {0.275f, 1.42f, -0.08f},            "", false},
 };
 // clang-format on

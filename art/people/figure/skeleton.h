@@ -22,6 +22,12 @@ inline constexpr Vec3 kHeadCenter{0, 1.48f, 0};
 /// The bone that hand props hang on. It never bends, so a prop stays put while the fingers close round it.
 inline constexpr Vec3 kHandAnchor = kWrist + Vec3(0.05f, 0, 0);
 
+/// All that belongs to a head is modelled round kHeadCenter, and then enlarged about the chin to a toy's proportions.
+constexpr Vec3 Enlarged(Vec3 onHead) {
+    constexpr Vec3 kChin{0, 1.34f, 0};
+    return kChin + (onHead - kChin) * 1.14f;
+}
+
 inline constexpr Vec3 kPonytailRoot{0, 1.585f, -0.16f};
 inline constexpr Vec3 kPigtailRoot{0.165f, 1.575f, -0.06f};
 
