@@ -20,10 +20,14 @@ public:
     /// format.
     void CopyTo(unsigned framebuffer, glm::ivec2 size) const;
 
+    /// Makes the colours the texture of unit 0. Not for a multisampled target.
+    void BindColors() const;
+
 private:
     glm::ivec2 _size;
     unsigned _framebuffer = 0;
-    unsigned _color = 0;
+    unsigned _colorTexture = 0;
+    unsigned _colorSamples = 0;
     unsigned _depth = 0;
 };
 

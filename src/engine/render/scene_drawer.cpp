@@ -44,15 +44,17 @@ void SceneDrawer::Draw(const RenderWorld& world, DrawStats& stats) {
 
     const glm::ivec2 size =
         glm::clamp(glm::ivec2(Vec2(ScreenSize()) * camera->renderScale), glm::ivec2(1), ScreenSize());
-    if (size == ScreenSize() && !_smoothsEdges) return DrawPasses(world, *camera, stats);
-
     const gl::RenderTarget& offscreen = Sized(_offscreen, size, 0);
-    const gl::RenderTarget& target = _smoothsEdges ? Sized(_multisampled, size, kEdgeSamples) : offscreen;
+    const gl::RenderTarget& target = _multisamples ? Sized(_multisampled, size, kEdgeSamples) : offscreen;
     gl::BindFramebuffer(target.Framebuffer(), size);
     DrawPasses(world, *camera, stats);
-    if (_smoothsEdges) target.CopyTo(offscreen.Framebuffer(), size);
-    offscreen.CopyTo(screen, ScreenSize());
+    if (_multisamples) target.CopyTo(offscreen.Framebuffer(), size);
+
+    // Whoever reduces the size wants speed before smooth edges.
+    const bool smooths = !_multisamples && size == ScreenSize();
+    if (!smooths) offscreen.CopyTo(screen, ScreenSize());
     gl::BindFramebuffer(screen, ScreenSize());
+    if (smooths) _smoother.Draw(offscreen, stats);
 }
 
 void SceneDrawer::DrawPasses(const RenderWorld& world, const Camera& camera, DrawStats& stats) {

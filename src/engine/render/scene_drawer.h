@@ -4,7 +4,7 @@
 
 #include "engine/render/blob_shadows.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/render_target.h"
+#include "engine/render/edge_smoother.h"
 
 namespace engine {
 
@@ -21,11 +21,12 @@ private:
     SurfacePainter _painter;
     SpriteBatch _sprites;
     BlobShadows _shadows;
+    EdgeSmoother _smoother;
     std::optional<gl::RenderTarget> _offscreen;
     std::optional<gl::RenderTarget> _multisampled;
 
     /// Multisampling is next to free on a GPU, and costs a software rasteriser more than a frame can spare.
-    const bool _smoothsEdges = !gl::IsSoftwareRasteriser();
+    const bool _multisamples = !gl::IsSoftwareRasteriser();
 };
 
 }  // namespace engine
