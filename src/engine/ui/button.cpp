@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHeldScale = 0.93f;
 constexpr Color kHeldTint{0.85f, 0.85f, 0.85f, 1};
-constexpr Color kDisabledTint{0.72f, 0.72f, 0.72f, 0.75f};
+constexpr Color kDisabledTint{0.68f, 0.68f, 0.72f, 1};
 constexpr float kRiseSec = 0.12f;
 
 }  // namespace

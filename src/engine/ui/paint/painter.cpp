@@ -93,13 +93,16 @@ void Painter::DrawText(const TextLayout& layout, Vec2 origin, Color color, float
     if (layout.letters.empty()) return;
     const Box ink = InkBounds(layout, outlineWidth);
     Begin(Brush::Glyph, nullptr, {origin + ink.min, origin + ink.max});
-    const Color fade(1, 1, 1, color.a);
 
-    // All outlines go first, or each would bite into the letter before it.
+    // All outlines go first, or each would bite into the letter before it. They lie under the letters too, and would
+    // turn a half-faded text muddy, so the letters fade later than they do.
     if (outlineWidth > 0) {
-        for (const PlacedLetter& placed : layout.letters)
-            DrawLetter(placed, origin, outlineWidth / 2, outlineColor * fade);
+        outlineColor.a *= color.a;
+        for (const PlacedLetter& placed : layout.letters) DrawLetter(placed, origin, outlineWidth / 2, outlineColor);
+        if (color.a < 1) color.a *= 2 - color.a;
     }
+
+    const Color fade(1, 1, 1, color.a);
     for (const PlacedLetter& placed : layout.letters) {
         DrawLetter(placed, origin, 0, placed.letter.color ? *placed.letter.color * fade : color);
     }
