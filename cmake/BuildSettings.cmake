@@ -61,6 +61,7 @@ block(PROPAGATE QUORVEL_SETTING_ROWS)
   quorvel_setting(news_feed_url "The maker's page of short posts")
   quorvel_setting(photo_feed_url "The maker's page of photos")
   quorvel_setting(messaging_url "The maker's messaging account")
+  quorvel_setting(privacy_policy_url "The privacy policy")
   quorvel_setting(share_test_url "The link that the share test posts")
 endblock()
 

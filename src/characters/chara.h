@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "characters/chara_kind.h"
 #include "core/types.h"
@@ -31,6 +30,8 @@ public:
 
     /// Shaders and colours: of every mesh when `fbx` is given, else of the main one.
     void ResetColor(ObjectHandle fbx = {});
+
+    /// Each material's own texture and tiling.
     void ResetTexture();
 
     /// A golden character becomes golden again.
@@ -123,13 +124,22 @@ public:
     bool _isSameRunAnime = false;    ///< That state is kept while running too.
 
 private:
-    /// One material of one mesh as the set-up found it.
-    struct FirstLook;
+    /// A material of `_smra` and how the set-up found it. Effects change it in place, or put another in its slot.
+    struct FirstLook {
+        Handle<engine::SkinnedMeshRenderer> mesh;
+        std::size_t slot;
+        std::shared_ptr<engine::Material> material;
+        std::shared_ptr<const engine::Material> copy;
+    };
+
+    void RememberLook();
+    void RememberBones();
+    Color RestColor(const engine::Material& material) const;
 
     void OnCubeContact(const engine::Contact& contact);
     void ThrowCube(ObjectHandle attackCube, float shellScale0) const;
 
-    std::shared_ptr<std::vector<FirstLook>> _matsList;
+    std::vector<FirstLook> _matsList;
     std::map<std::string, Color> _smr_defoColMap;
     int _gaming_interval_id = -1;
     int _attack_index = 0;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <span>
+
 /// What a character is, and what it rides. Tables name a flag by its `CharaKind::Flag`.
 struct CharaKind {
     using Flag = bool CharaKind::*;
+
+    /// Whether one of `flags` is set. Null ones, as in a table's unused columns, are passed over.
+    bool IsAny(std::span<const Flag> flags) const;
 
     /// Derives the size class from the species.
     void SetIsLargeMini();

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "core/types.h"
-
-/// The shaders that the game swaps in, by name.
-namespace Shaders {
-inline constexpr std::string_view kSilhouetteToon = "Script/WallBackSilhouetteToon";
-inline constexpr std::string_view kSilhouetteMobileBumped = "Script/WallBackSilhouetteMobileBumped";
-inline constexpr std::string_view kPreFusion = "Script/ShaderPreFusion";
-inline constexpr std::string_view kOneColor = "Script/Shader1Color";
-inline constexpr std::string_view kStandard = "Custom/StandardSurfaceShader";
-}  // namespace Shaders
+#include "engine/render/material.h"
 
 // Effects on materials. The resets of Chara undo them.
 namespace Com {
@@ -17,10 +9,16 @@ namespace Com {
 inline std::shared_ptr<const engine::Material> _golden_mat;
 
 /// For every material of the meshes of `o` or, without it, of every renderer below `m`.
-void SetShader(ObjectHandle m, std::string_view shader = Shaders::kSilhouetteToon, const Chara* o = nullptr);
+void SetShader(ObjectHandle m, engine::Shader shader = engine::Shader::SilhouetteToon, const Chara* o = nullptr);
 
 /// Fills every slot of `smr` and of the skinned meshes below `m`; either may be empty.
-void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const engine::Material& mat, ObjectHandle m = {});
+void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const std::shared_ptr<const engine::Material>& mat, ObjectHandle m = {});
+
+/// Of the first material.
+void SetTexture(Handle<engine::SkinnedMeshRenderer> smr, engine::TexturePtr tex);
+
+/// The materials of the meshes of `o`, without the empty slots.
+std::vector<engine::MaterialPtr> MaterialsOf(const Chara& o);
 
 /// Cycles the mesh's colours, and returns the id of the timer that does it.
 int SetGaming(Handle<engine::SkinnedMeshRenderer> smr);
@@ -38,6 +36,12 @@ void EndSilhouette(Chara& o);
 
 /// "pinkMat", "aquaMat" or "metalMat", for the meshes of `o` or, without it, for every renderer below `m`.
 void SetMat(Chara* o, std::string_view matName, ObjectHandle m = {});
+
+/// The whole-body material called `matName`, or null.
+std::shared_ptr<const engine::Material> LoadCoat(std::string_view matName);
+
+/// Covers a material's own colours with a pattern.
+void Drape(engine::Material& material, const engine::TexturePtr& pattern, Vec2 tiling);
 
 /// Tiles a pattern over all but the face, skin and hair.
 void SetClothTexture(Chara& o, std::string_view imgPath = "Img/GaraIchimatu", int sx = 4, int sy = 4);

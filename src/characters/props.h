@@ -8,7 +8,7 @@ namespace Com {
 /// Puts a wing or the armband on the avatar's model `my_t`, in place of what it wore there. Gives an empty handle for
 /// an unknown item, a model without the bone, or an armband on an animal.
 ObjectHandle Equip(std::string_view prefabName, ObjectHandle my_t, bool isSave = false, Chara* chara = nullptr);
-ObjectHandle EquipWansyou(ObjectHandle fbx_t, std::string_view saveKey, const Chara* chara = nullptr);
+ObjectHandle EquipWansyou(ObjectHandle fbx_t);
 
 /// Puts the stored items on the present avatar.
 void EquipAll();

@@ -11,9 +11,6 @@ namespace Com {
 /// What the services keep for one scene only. It sits beside Main on the object "Script".
 class Hub : public engine::Script {
 public:
-    /// Called by Main once the sound service is up.
-    void Init();
-
     int _setIntervalID = 1;
     std::map<int, Tween> _setIntervalIDMap;  ///< The pending tick of each timer that EndInterval can stop.
     std::map<std::string, ObjectHandle, std::less<>> _nowEquipPartMap;  ///< Worn props by slot.

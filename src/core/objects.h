@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 
 #include "core/types.h"
@@ -13,6 +12,9 @@ namespace Com {
 /// `rot` is in the world. A missing template is logged and gives an empty handle.
 ObjectHandle AddChild(std::string_view resourceName, ObjectHandle parent = {}, std::string_view name = {},
                       Vec3 pos = Vec3(0), Vec3 rot = Vec3(0));
+
+/// The template that AddChild makes `resourceName` from.
+std::string PlainTemplatePath(std::string_view resourceName);
 
 void SetActive(ObjectHandle m, bool isActive = true);
 inline void Show(ObjectHandle m) { SetActive(m, true); }
@@ -54,6 +56,9 @@ Handle<engine::Collider> GetCollider(ObjectHandle m);
 float GetW(ObjectHandle m);
 float GetH(ObjectHandle m);
 float GetZ(ObjectHandle m);
+
+/// The intensity of the scene's ambient light.
+void SetSchoolLight(float light = 0.85f);
 
 /// "/Parent/Grandparent": nearest first.
 std::string GetParentPath(ObjectHandle t);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/math.h"
+
 // Strings and ints of the save store. Other types go to platform::Store() directly.
 namespace Com {
 
@@ -19,6 +21,11 @@ int AddLocal(std::string_view key, int add = 1);
 
 /// Does not flush.
 void DeleteKey(std::string_view key);
+
+/// A colour is four floats, under `stem` + "_r", "_g", "_b" and "_a". A missing channel reads as 1.
+void StoreColor(std::string_view stem, engine::Color color);
+engine::Color StoredColor(std::string_view stem);
+void DeleteColor(std::string_view stem);
 
 /// Shows the stored coins in the present scene's counter.
 void UpdateCoinTxt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/types.h"
 
 /// Music, effects, voices, footsteps and engines. A scene change silences everything. A missing clip plays nothing.
@@ -16,7 +18,16 @@ inline float _SE_volume = 0.8f;
 /// Makes this scene's sources.
 void InitSound();
 
+/// The setting "VolumeBGM" or "VolumeSE", kept within 0..1.
+float StoredVolume(std::string_view key, float fallback = 1);
+
+/// An effect or voice by name. Null when there is none, or no scene holds the sounds.
+std::shared_ptr<const engine::AudioClip> FindSound(std::string_view clipName);
+
 // Music
+
+/// The pieces that came in bundles.
+inline std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> _BGM_Map;
 
 /// In the game scene the evening, the night and the boss replace any request with their own piece. Returns the music
 /// source, or an empty handle when the piece has to be downloaded first.

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Com {
 
@@ -50,6 +51,8 @@ std::string URLencode(std::string_view s);
 
 /// Whether some entry contains `s` or is contained in it. Empty texts never match.
 bool Contain(std::span<const std::string_view> a, std::string_view s);
+
+std::vector<std::string> Concat(std::vector<std::string> a1, std::span<const std::string> a2);
 
 inline bool NullEmpty(std::string_view s) { return s.empty(); }
 

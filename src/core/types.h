@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -13,13 +14,13 @@
 // The vocabulary of the game's headers. A source file includes the engine header of each type it really uses.
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class Animator;
 class AudioClip;
 class AudioSource;
 class Camera;
 class Collider;
-class Material;
+struct Material;
 class Renderer;
 class RigidBody;
 class SkinnedMeshRenderer;

@@ -25,10 +25,8 @@ void OnOffUI(ObjectHandle m, std::string_view showBtnName);
 inline float _screen_rate_diff = 1;
 inline float _screen_rate_diff2 = 1;
 
-/// The width-or-height match that suits this screen.
-inline float _matchWidthOrHeight = 0;
-
-/// Fits the present scene's screens to the shape of the window.
+/// Measures the window and, when it is narrower than 16:9, moves the header's buttons up to its edge. A wider window
+/// needs nothing: every canvas shows the whole of its reference size.
 void UpdateUiRate();
 
 /// The notes on recent updates, in `forceLang` ("en" or "jp") or else the player's language.

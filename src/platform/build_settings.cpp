@@ -64,6 +64,7 @@ constexpr Setting kSettings[] = {
     {"news_feed_url",        &BuildSettings::newsFeedUrl,        kAddress},
     {"photo_feed_url",       &BuildSettings::photoFeedUrl,       kAddress},
     {"messaging_url",        &BuildSettings::messagingUrl,       kAddress},
+    {"privacy_policy_url",   &BuildSettings::privacyPolicyUrl,   kAddress},
     {"share_test_url",       &BuildSettings::shareTestUrl,       kAddress},
 };
 // clang-format on

@@ -29,6 +29,7 @@ struct BuildSettings {
     std::string newsFeedUrl;
     std::string photoFeedUrl;
     std::string messagingUrl;
+    std::string privacyPolicyUrl;
     std::string shareTestUrl;
 
     /// As this build was configured, except for `overrides`, each "NAME=VALUE".

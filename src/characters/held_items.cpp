@@ -1,0 +1,88 @@
+#include "characters/props.h"
+#include "core/objects.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "player/player.h"
+
+namespace Com {
+namespace {
+
+struct Grip {
+    std::string_view itemPath;
+    Vec3 position;
+    Vec3 degrees;
+    float scale = 0;  ///< 0 keeps the item's size.
+};
+
+constexpr Grip kUsualGrip{"", {-0.08994731f, -0.04000193f, 0.03000717f}, {0, -121.26f, 0}};
+
+constexpr Grip kOwnGrips[] = {
+    {"Prefab/Negi", {0.3980756f, 0.3339928f, -0.2489942f}, {-107.816f, -13.65198f, -55.04901f}},
+    {"Prefab/Dango", {-0.213f, -0.135f, 0.046f}, {-237.727f, 64.95499f, 129.628f}, 0.00895f},
+};
+
+constexpr std::string_view kBearNeck =
+    "Bear_ROOTSHJnt/Bear_Spine_01SHJnt/Bear_Spine_02SHJnt/Bear_Spine_03SHJnt/Bear_Spine_04SHJnt/Bear_Spine_TopSHJnt/"
+    "Bear_Neck_01SHJnt/Bear_Neck_02SHJnt";
+
+/// A held thing is only for show: it neither falls nor touches anything.
+void RemovePhysics(engine::SceneObject& item) {
+    for (const auto& collider : item.GetComponentsInChildren<engine::Collider>(true)) collider->DestroyNow();
+    for (const auto& body : item.GetComponentsInChildren<engine::RigidBody>(true)) body->DestroyNow();
+}
+
+ObjectHandle PutInHand(const Chara& o, std::string_view path) {
+    const ObjectHandle item = AddChild(path);
+    if (!item) return {};
+    RemovePhysics(*item);
+    item->SetPosition(o._RightHand ? o._RightHand->Position() : o._fbx_t->Position() + engine::kUp * o._kataY);
+    item->SetParent(o._RightHand ? o._RightHand : o._fbx_t);
+    return item;
+}
+
+void Apply(const Grip& grip, engine::SceneObject& item) {
+    item.SetLocalPosition(grip.position);
+    item.SetLocalEuler(grip.degrees);
+    if (grip.scale > 0) item.SetLocalScale(Vec3(grip.scale));
+}
+
+}  // namespace
+
+void EquipHand(Chara& o, std::string_view equipItemPath) {
+    engine::Destroy(o._itemRightHand);
+    const ObjectHandle item = o._itemRightHand = PutInHand(o, equipItemPath);
+    if (!item) return;
+
+    if (o._RightHand) Apply(kUsualGrip, *item);
+    for (const Grip& grip : kOwnGrips) {
+        if (grip.itemPath == equipItemPath) Apply(grip, *item);
+    }
+    if (!o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate({0, 0, 90});
+}
+
+ObjectHandle AddHand(std::string_view prefabPath) { return PutInHand(*Player::_this, prefabPath); }
+
+void AddBearHead(Chara& o) {
+    engine::Destroy(o._headItem);
+    const ObjectHandle bear = o._headItem = o._headBone_t ? AddChild("Animal/Prefabs/bear", o._headBone_t) : nullptr;
+    if (!bear) return;
+    RemovePhysics(*bear);
+    engine::Destroy(bear->GetComponent<engine::Animator>());
+    engine::Destroy(bear->FindChild("Cube"));
+
+    // The body shrinks to a point and the neck grows back, which leaves the head alone, a little larger than life.
+    const ObjectHandle body = bear->FindChild("Bear_MAINSHJnt");
+    SC(body, 0.001f);
+    SC(body->FindChild(kBearNeck), 1200);
+
+    bear->SetRotation(o._fbx_t->Rotation());
+    bear->SetLocalPosition(o._isFrogMan        ? Vec3(0, 0.05f, 0.2f)
+                           : o._isHumalLowPoly ? Vec3(-0.09f, -0.15f, 0)
+                                               : Vec3(0, 0.05f, -0.226f));
+}
+
+ObjectHandle AddBag(std::string_view type) { return AddChild("Prefab/SchoolBag_" + std::string(type)); }
+
+}  // namespace Com

@@ -1,0 +1,58 @@
+#include "core/toasts.h"
+
+#include "core/hub.h"
+#include "core/objects.h"
+#include "core/timers.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tweens.h"
+
+namespace Com {
+namespace {
+
+constexpr float kSpacingSec = 2;
+constexpr float kLifeSec = 4;
+constexpr float kFadeInSec = 0.5f;
+constexpr float kFadeOutSec = 1;
+constexpr float kStartAlpha = 0.5f;
+constexpr float kStartY = 120;
+constexpr float kEndY = 40;
+
+std::vector<ObjectHandle> _AddAnimeTxtArray;
+float _lastAnimeTxtTime = -kSpacingSec;
+
+void ShowToast(const std::string& msg, const ToastOptions& options) {
+    if (_isCameraMode) return;
+    const ObjectHandle toast = AddChild(options.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
+    if (!toast) return;
+    std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
+    _AddAnimeTxtArray.push_back(toast);
+
+    const auto label = toast->FindChild("TextName")->GetComponent<ui::Text>();
+    label->SetText(msg);
+    label->SetColor({0, 0, 0, kStartAlpha});
+    if (options.txtW > 0) label->Layout().SetSize(Vec2(options.txtW));
+    if (options.outlineWidth0 >= 0) label->SetOutlineWidth(options.outlineWidth0);
+
+    // In real time, or a toast raised behind a pause would hang there until the game went on.
+    label->Layout().SetAnchoredPosition({0, kStartY});
+    ui::TweenAnchoredPosition(label->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
+    ui::TweenAlpha(label, options.alpha, kFadeInSec).UseRealTime();
+    ui::TweenAlpha(label, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime().OnComplete([toast] { toast->Destroy(); });
+}
+
+}  // namespace
+
+void AddAnimeTxt(std::string msg, ToastOptions options) {
+    const float sinceLastSec = GameTime() - _lastAnimeTxtTime;
+    _lastAnimeTxtTime = GameTime();
+    SetTimeout([msg = std::move(msg), options] { ShowToast(msg, options); }, kSpacingSec - sinceLastSec);
+}
+
+void RemoveAllAnimeTxt() {
+    for (const ObjectHandle toast : std::exchange(_AddAnimeTxtArray, {})) {
+        if (toast) toast->DestroyNow();
+    }
+}
+
+}  // namespace Com

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/types.h"
+
+namespace GameManager {
+
+void StartConbiniATM(ObjectHandle atm);
+void StartTapiokaStore();
+void EndTapiokaStore();
+void AddTapiokaDrink();
+void InitPostBox();
+void ShowZyanken();
+
+}  // namespace GameManager

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <limits>
+#include <map>
+
+#include "characters/chara.h"
+
+namespace engine {
+class CapsuleCollider;
+}
+
+/// A character that the game steers: an animal, a student, a passer-by or a boss. It drives the object `_m`.
+///
+/// Its kind makes and sets it up; the caller then gives it its own figures, lines and hooks. Times are game time.
+class NPC : public Chara {
+public:
+    static constexpr float kNever = std::numeric_limits<float>::max();
+    static constexpr float kLongAgo = std::numeric_limits<float>::lowest();
+
+    enum class AttackerType { None, Attacker, Escaper };
+
+    /// Stores a fixed line when one is given, and refreshes the bubble.
+    void ResetSerifu(std::string_view jp = {}, std::string_view en = {});
+
+    /// Shows the bubble now, and from further away than usual for ten seconds.
+    void ShowFukidasi();
+
+    void KillTweens();
+
+    /// Removes the character and this component at once. The registry's entries then read as empty.
+    void Destroy();
+
+    void SetDamage(int atkPow);
+
+    /// Every live hit box, with its attacker.
+    static inline std::map<ObjectHandle, Handle<NPC>> _attackCubeList;
+
+    // Who it is
+
+    ObjectHandle _m;
+    Handle<engine::RigidBody> _rigidbody;
+    Handle<engine::CapsuleCollider> _CapsuleCollider;  ///< A human's body.
+    ObjectHandle _mainChild_t;
+    bool _isAnimal = false;
+    bool _isBeastMaster = false;
+    bool _isMouzyuu = false;  ///< A dangerous beast, which always hits back.
+    int _no = 0;              ///< Its number within its kind, from 1.
+    std::string _prefabName;  ///< An animal's object name, or a human's model path.
+    std::string _questKey;    ///< An animal's species in quest keys.
+    std::string _charaName;   ///< As shown.
+    std::string _charaName_jp, _charaName_en;
+    std::string _charaName_force_jp, _charaName_force_en;
+    std::string _forceSerifu_jp, _forceSerifu_en;
+
+    // Fighting
+
+    int _hp = 3, _maxHp = 3;
+    int _atk = 1;
+    bool _isDead = false;
+    bool _isAttackMode = false;
+    bool _isEternalAngry = false;   ///< Never calms down.
+    bool _isMutekiNoAngry = false;  ///< Can be neither hurt nor angered.
+    bool _isActionNow = false;      ///< In the middle of a swing.
+    AttackerType _attackerType = AttackerType::None;
+    int _animalShellCount = 0;  ///< Animals that the beast master has left to throw.
+    float _lastDamageTime = 0;
+
+    // Walking
+
+    std::string _now_walk_motion = "walk";
+    float _speedMin = 150, _speedMax = 150;  ///< The range of the walking force.
+    float _speed = 150;                      ///< The running force.
+    float _nextActionSec = 0;
+    bool _isActive = false;  ///< Seen or near. Otherwise it sleeps.
+    bool _isDontMove = false;
+    bool _isNotRotation = false;
+    bool _isAutoRotate = false;  ///< Keeps facing the player.
+    bool _isFreezUntilTouch = false;
+    bool _isFreezUntilHit = false;
+    bool _isRoukaWalker = false;  ///< Paces the corridor.
+    bool _isSitting = false;
+    Tween _nowTween;
+
+    // With the player
+
+    bool _isPlayerHand = false;  ///< Carried or ridden.
+    bool _isThrowing = false;    ///< In flight.
+    bool _isAttackAnime = false;
+    bool _isCross = false;  ///< Carried crosswise.
+    bool _isGreeting = false;
+    bool _isHitPlayer = false;
+    bool _isSaveCount = false;  ///< The player's first touch has been counted.
+    bool _isAddCount = true;    ///< That touch adds a number to an animal's name.
+    float _hitPlayerTime = kLongAgo;  ///< It stays put until two seconds after this.
+    float _lastDistance = kNever, _lastDistance_y = kNever;
+    ObjectHandle _follow;
+    float _followStartTime = kNever;
+    Tween _greetTween, _tmpMotion;
+
+    // Overhead
+
+    ObjectHandle _fukidasi;
+    float _fukidasiStartSec = -10;
+    bool _isNoFukidasi = false;
+    Handle<ui::Text> _foverNameText;
+    Handle<ui::Slider> _slider;
+    Handle<ui::Text> _slider_txt;
+    ObjectHandle _sliderParent;
+
+    // Hooks of the set pieces
+
+    std::function<void(NPC&)> _OnFirstInit;  ///< Runs whenever it comes back from a respawn record.
+    std::function<void(const engine::Contact&)> _OnCollisionEnter, _OnCollisionExit;
+    Action _OnFirstHit;
+};
