@@ -1,5 +1,10 @@
 #include "app/scripts.h"
 
+#include "characters/attack_effects.h"
+#include "core/hub.h"
+#include "core/main.h"
+#include "core/predata.h"
+#include "core/splash.h"
 #include "devtests/figure_tests.h"
 #include "devtests/move.h"
 #include "devtests/service_tests.h"
@@ -7,6 +12,14 @@
 #include "online/ads/banner_test.h"
 
 void RegisterScripts(engine::ComponentRegistry& registry) {
+    registry.Add<Com::Hub>("Com");
+    registry.Add<EffectManager>("EffectManager");
+    registry.Add<Main>("Main");
+    registry.Add<MainScene>("MainScene");
+    registry.Add<Predata>("Predata");
+    registry.Add<SetFPS>("SetFPS");
+    registry.Add<Splash>("Splash");
+
     // The test scenes
     registry.Add<BannerTest>("BannerTest");
     registry.Add<gotoGameTest>("gotoGameTest");

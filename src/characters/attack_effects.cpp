@@ -63,7 +63,8 @@ bool isDeskChair(std::string_view name) {
     return Contains(name, "SchoolChair") || Contains(name, "SchoolDesk") || Contains(name, "TeacherDesk");
 }
 
-ObjectHandle AddShell(std::string_view prefabPath, int atk, float speed, float endSec, ObjectHandle t, ObjectHandle fbx) {
+ObjectHandle AddShell(std::string_view prefabPath, int atk, float speed, float endSec, ObjectHandle t,
+                      ObjectHandle fbx) {
     const ObjectHandle shell = AddChild(prefabPath);
     if (!shell) return {};
     if (!t) t = Player::_this->_t;

@@ -12,7 +12,8 @@ inline std::shared_ptr<const engine::Material> _golden_mat;
 void SetShader(ObjectHandle m, engine::Shader shader = engine::Shader::SilhouetteToon, const Chara* o = nullptr);
 
 /// Fills every slot of `smr` and of the skinned meshes below `m`; either may be empty.
-void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const std::shared_ptr<const engine::Material>& mat, ObjectHandle m = {});
+void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const std::shared_ptr<const engine::Material>& mat,
+                 ObjectHandle m = {});
 
 /// Of the first material.
 void SetTexture(Handle<engine::SkinnedMeshRenderer> smr, engine::TexturePtr tex);

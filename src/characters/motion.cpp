@@ -13,7 +13,8 @@ using engine::Contains;
 namespace Motion {
 namespace {
 
-constexpr std::array kHumanStates{"idle", "kamae", "run", "walk", "damage", "dead", "attack", "jump", "sitdown", "greet"};
+constexpr std::array kHumanStates{"idle", "kamae",  "run",  "walk",    "damage",
+                                  "dead", "attack", "jump", "sitdown", "greet"};
 
 struct HumanSet {
     std::string_view modelId;
@@ -64,7 +65,8 @@ constexpr const HumanSet& kTownSet = kHumanSets[2];
 
 std::string KeyOf(std::string_view type) {
     const std::string lower = engine::ToLower(engine::Split(type, '/').back());
-    return engine::ReplaceAll(engine::ReplaceAll(engine::ReplaceAll(lower, "deer_male", "deer"), "_golden", ""), "golden_", "");
+    return engine::ReplaceAll(engine::ReplaceAll(engine::ReplaceAll(lower, "deer_male", "deer"), "_golden", ""),
+                              "golden_", "");
 }
 
 void AddHumanSet(Animator& anime, const HumanSet& set) {
@@ -89,7 +91,8 @@ void AddClipSet(Animator& anime, const std::string& key) {
         if (Contains(key, set.modelId)) return AddHumanSet(anime, set);
     }
     for (const AnimalSet& set : kAnimalSets) {
-        if (set.key.starts_with('*') ? Contains(key, set.key.substr(1)) : key == set.key) return AddAnimalSet(anime, set, key);
+        if (set.key.starts_with('*') ? Contains(key, set.key.substr(1)) : key == set.key)
+            return AddAnimalSet(anime, set, key);
     }
     if (Contains(key, "man-")) AddHumanSet(anime, kTownSet);
 }

@@ -39,7 +39,8 @@ void UpdateFukidasiSize(std::string_view msg, ObjectHandle panel) {
     const int stretches = length <= kCharactersPerStretch ? 0 : length / kCharactersPerStretch;
 
     // The panel and the text fill their parent. Scaling the panel instead would stretch its round corners.
-    panel->Parent()->GetComponent<ui::Rect>()->SetHeight(kBubbleHeight * (1 + kStretch * static_cast<float>(stretches)));
+    panel->Parent()->GetComponent<ui::Rect>()->SetHeight(kBubbleHeight *
+                                                         (1 + kStretch * static_cast<float>(stretches)));
 }
 
 Handle<ui::Text> InitFoverName(std::string_view name, ObjectHandle parent, Color outlineColor) {

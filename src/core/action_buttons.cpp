@@ -70,7 +70,8 @@ void AddBtn(const std::vector<std::string>& names, std::function<void(int)> call
     const int count = static_cast<int>(std::min(names.size(), kRow.size()));
     for (int i = 0; i < count; ++i) {
         const int slot = i - count / 2;
-        const auto background = MakeButton("BtnActive" + std::to_string(i + 1), names[i], static_cast<float>(slot) * kPitch);
+        const auto background =
+            MakeButton("BtnActive" + std::to_string(i + 1), names[i], static_cast<float>(slot) * kPitch);
         if (!background) return;
         if (engine::Contains(names[i], "\n")) background->Layout().SetSize(kTwoLineSize);
 

@@ -19,9 +19,9 @@ struct Role {
 };
 
 const Role kRoles[] = {
-    {"f02_walk_00", &Com::_animeWalk},   {"f02_run_00", &Com::_animeRun},     {"f02_idle_01", &Com::_animeIdle},
-    {"f02_idle_20", &Com::_animeKamae},  {"f02_kick_22", &Com::_animeAttack}, {"f02_damage_20", &Com::_animeDamage},
-    {"f02_down_20", &Com::_animeDead},   {"f02_kiss_00", &Com::_animeKiss},   {"f02_greet_02", &Com::_animeGreet},
+    {"f02_walk_00", &Com::_animeWalk},  {"f02_run_00", &Com::_animeRun},     {"f02_idle_01", &Com::_animeIdle},
+    {"f02_idle_20", &Com::_animeKamae}, {"f02_kick_22", &Com::_animeAttack}, {"f02_damage_20", &Com::_animeDamage},
+    {"f02_down_20", &Com::_animeDead},  {"f02_kiss_00", &Com::_animeKiss},   {"f02_greet_02", &Com::_animeGreet},
 };
 
 void ListOutfitModels() {

@@ -157,8 +157,8 @@ void ShowDialogUnlock(std::string_view name, int price, Action callBack) {
 }
 
 void ShowDialogUnlockComp(std::string_view name) {
-    AddAnimeTxt(Sized(22, Tr(White("Unlocked") + "\n" + Yellow(name),
-                             Yellow(std::string(name) + White("をアンロックしました！")))));
+    AddAnimeTxt(Sized(
+        22, Tr(White("Unlocked") + "\n" + Yellow(name), Yellow(std::string(name) + White("をアンロックしました！")))));
     if (EditManager::_TxtName) EditManager::_TxtName->SetText("");
 }
 

@@ -23,7 +23,8 @@ constexpr HelpPage kPages[] = {
       "</size><size=16>\n動画を見ると、コインがどんどん貯まります。</size>"}},
     {{"There are also other action buttons. Attack to jump, \"UNITE\" etc. It will be interesting if you combine it, "
       "you can carry things. Please try a lot!",
-      "ほかにも攻撃、ジャンプ、「合体」などのアクションがあります。合体すると物を運べて楽しいよ。いろいろ試してみてね！"}},
+      "ほかにも攻撃、ジャンプ、「合体」などのアクションがあります。合体すると物を運べて楽しいよ。いろいろ試してみてね"
+      "！"}},
     {{"There are \"High school\" \"College\" \"Your Home\" place. If there is a request, it may increase by an update "
       ",! ? \nLet's Enjoy Fennick!",
       "「高校」「大学」「自宅」などの場所があります。リクエストがあれば、アップデートで増えるかも！？\n"
@@ -36,7 +37,8 @@ void ShowPage(std::size_t index) {
     const HelpPage& page = kPages[index];
     const std::string text = fmt::format("<size=30>{} {}/{}</size><size=20>\n\n{}</size>", Tr("Usage", "遊び方"),
                                          index + 1, std::size(kPages), page.text.Get());
-    ShowDialog(page.picture.empty() ? text : "", [index] { ShowPage(index + 1); }, {.imgInfo = std::string(page.picture)});
+    ShowDialog(page.picture.empty() ? text : "", [index] { ShowPage(index + 1); },
+               {.imgInfo = std::string(page.picture)});
 }
 
 }  // namespace

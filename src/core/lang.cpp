@@ -56,7 +56,8 @@ constexpr std::string_view kPlayButtonPairs[] = {
 };
 
 constexpr std::string_view kHomeButtonPairs[] = {
-    "BtnRate/BtnRateText", "BtnShop/BtnShopText", "BtnQuest/BtnQuestText", "BtnMode/BtnModeText", "BtnReward/BtnRewardText",
+    "BtnRate/BtnRateText", "BtnShop/BtnShopText",     "BtnQuest/BtnQuestText",
+    "BtnMode/BtnModeText", "BtnReward/BtnRewardText",
 };
 
 /// Reaches labels at any depth of a panel, whether that is open or not.
@@ -90,7 +91,8 @@ void RelabelOpeningBanner() {
     Write(banner, "OpBannerInfoText",
           "\n" + Tr("Treasure chests sometimes appear when walking\n"
                     "If you don't know what to do, see a record or clear the quest!",
-                    "<size=24>※歩くと時々宝箱が出現します\nやることわからない時は成績みたり、クエストをクリアしよう！</size>"));
+                    "<size=24>※歩くと時々宝箱が出現します\nやることわからない時は成績みたり、クエストをクリアしよう！</"
+                    "size>"));
 }
 
 void RelabelGame() {
@@ -104,7 +106,8 @@ void RelabelGame() {
 void RelabelHome() {
     Com::UpdateVerTxt();
     for (const std::string_view pair : kHomeButtonPairs) Com::ShowLanguageChild(EditManager::_Btns, pair);
-    Write(EditManager::_Btns, "TxtDevFollow", Tr("<size=14>Latest information</size>", "<size=15>ゲームの最新情報</size>"));
+    Write(EditManager::_Btns, "TxtDevFollow",
+          Tr("<size=14>Latest information</size>", "<size=15>ゲームの最新情報</size>"));
     Write(EditManager::_NameSetting, kNamePanelLabels);
     EditManager::UpdateEditHeaderTxt(false);
 }
@@ -131,8 +134,9 @@ void UpdateLang() {
 void UpdateQuality() {
     const int quality = Com::LoadLocalInt("quality");
     Write(Com::_Setting, "BtnQualityText",
-          fmt::format("<size=22>〇</size> {} {} / {} / {}", Tr("Quality", "画質"), Option(Tr("Low", "低(高速)"), quality == 1),
-                      Option(Tr("Middle", "中"), quality == 2), Option(Tr("High", "高(低速)"), quality == 3)));
+          fmt::format("<size=22>〇</size> {} {} / {} / {}", Tr("Quality", "画質"),
+                      Option(Tr("Low", "低(高速)"), quality == 1), Option(Tr("Middle", "中"), quality == 2),
+                      Option(Tr("High", "高(低速)"), quality == 3)));
 }
 
 void UpdateNotice() {

@@ -88,8 +88,8 @@ void LoadAssetBundle::LoadBGM(std::string_view path, Action callBack, int assetV
     Load(InPlatformFolder(path), onArrival, {}, assetVer);
 }
 
-void LoadAssetBundle::Load(std::string path, std::function<void(const platform::Bundle&)> callBack, Action callBackError,
-                           int assetVer) {
+void LoadAssetBundle::Load(std::string path, std::function<void(const platform::Bundle&)> callBack,
+                           Action callBackError, int assetVer) {
     engine::StartSequence(this, Download(std::move(path), std::move(callBack), std::move(callBackError), assetVer));
 }
 

@@ -25,7 +25,8 @@ public:
     void LoadBGM(std::string_view path, Action callBack, int assetVer);
 
     /// `path` lies below the server's download folder.
-    void Load(std::string path, std::function<void(const platform::Bundle&)> callBack, Action callBackError, int assetVer);
+    void Load(std::string path, std::function<void(const platform::Bundle&)> callBack, Action callBackError,
+              int assetVer);
 
 protected:
     void Start() override { LoadAllMotion(); }

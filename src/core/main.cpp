@@ -143,7 +143,8 @@ engine::Sequence Main::RunGameLoad(Handle<ui::Text> txt, std::string msg) {
         [=, percent = 1.0f]() mutable {
             percent = NextProgressPercent(percent);
             if (!txt) return;
-            txt->SetText(fmt::format("{}　<size=20><color=#FFFF00>Loading...{:.1f} %</color></size>{}", msg, percent, notes));
+            txt->SetText(
+                fmt::format("{}　<size=20><color=#FFFF00>Loading...{:.1f} %</color></size>{}", msg, percent, notes));
         },
         kProgressIntervalSec);
     engine::Scenes().LoadAsync("Game");

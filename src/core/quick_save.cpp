@@ -60,7 +60,8 @@ void WriteSnapshot() {
 }
 
 void DeleteSnapshot() {
-    for (const char* key : {"savePos", "saveRot", "saveHp", "saveMaxHp", "saveTapioka", "saveFusionName"}) DeleteKey(key);
+    for (const char* key : {"savePos", "saveRot", "saveHp", "saveMaxHp", "saveTapioka", "saveFusionName"})
+        DeleteKey(key);
     for (const Boss& boss : kBosses) {
         DeleteKey(boss.hpKey);
         DeleteKey(boss.positionKey);

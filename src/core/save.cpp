@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <limits>
 
 #include <fmt/core.h>
 
 #include "core/main.h"
 #include "core/widgets.h"
+#include "engine/base/numbers.h"
 #include "engine/time/clock.h"
 #include "game/hud.h"
 #include "home/edit_manager.h"
@@ -25,8 +25,7 @@ float _coin = 1000;
 std::string ChannelKey(std::string_view stem, int channel) { return fmt::format("{}_{}", stem, "rgba"[channel]); }
 
 int AddSaturating(std::string_view key, std::int64_t add) {
-    using Limits = std::numeric_limits<int>;
-    const auto sum = static_cast<int>(std::clamp<std::int64_t>(LoadLocalInt(key) + add, Limits::min(), Limits::max()));
+    const int sum = engine::SaturateToInt(LoadLocalInt(key) + add);
     SaveLocalInt(key, sum);
     return sum;
 }

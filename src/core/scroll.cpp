@@ -113,7 +113,8 @@ ObjectHandle Add(std::string_view name, int len, RowCallback tUpdate, RowCallbac
                                                     list->_isGrid ? "BtnShop" : "BtnQuest", 0, list->_isGrid);
         if (!cell) break;
         list->_itemArray.push_back(cell);
-        Com::Btn(cell, [=] { tTap(i + list->_lastTopIndex, cell); }, false);
+        Com::Btn(
+            cell, [=] { tTap(i + list->_lastTopIndex, cell); }, false);
     }
     list->BindCells();
     return _prebScroll;

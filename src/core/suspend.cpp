@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "game/game_manager.h"
 #include "online/banner_manager.h"
-#include "online/rewards.h"
 #include "online/pages.h"
+#include "online/rewards.h"
 #include "online/upload.h"
 
 namespace Com {
@@ -59,9 +59,9 @@ void ShowPause() {
     if (!CanPause() || _suspendStartSec == 0 || engine::Time().UnixSec() - _suspendStartSec < kAwaySecForPause) return;
 
     BannerManager::ShowFooterBanner();
-    const std::string text = fmt::format("<size=40>PAUSE</size>\n\n<size=24>{} {}/{}</size>",
-                                         Tr("Cleared quests ", "クリアしたクエスト"), Quest::GetEndQuestCount(),
-                                         Quest::GetQuestCount());
+    const std::string text =
+        fmt::format("<size=40>PAUSE</size>\n\n<size=24>{} {}/{}</size>", Tr("Cleared quests ", "クリアしたクエスト"),
+                    Quest::GetEndQuestCount(), Quest::GetQuestCount());
     const ObjectHandle dialog = ShowDialog(text, [] {
         Resume();
         BannerManager::HideBanner();

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "platform/net/url.h"
 
@@ -16,12 +17,7 @@ std::string Sized(int size, std::string_view text) { return fmt::format("<size={
 
 namespace Com {
 
-std::string AddComma(long long num) {
-    std::string text = std::to_string(num);
-    const int firstDigit = num < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
-    return text;
-}
+std::string AddComma(long long num) { return engine::WithCommas(num); }
 
 std::string GetSecToStrTime(int sec) { return fmt::format("{:02}:{:02}:{:02}", sec / 3600, sec / 60 % 60, sec % 60); }
 

@@ -38,7 +38,9 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     label->Layout().SetAnchoredPosition({0, kStartY});
     ui::TweenAnchoredPosition(label->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
     ui::TweenAlpha(label, options.alpha, kFadeInSec).UseRealTime();
-    ui::TweenAlpha(label, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime().OnComplete([toast] { toast->Destroy(); });
+    ui::TweenAlpha(label, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime().OnComplete([toast] {
+        toast->Destroy();
+    });
 }
 
 }  // namespace

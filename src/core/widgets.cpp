@@ -18,7 +18,8 @@ namespace {
 
 void MoveHeaderButtons(float y) {
     if (Main::_isGame) {
-        for (const char* name : {"BtnCoinAdd", "BtnSetting", "BtnRetire", "BtnWarp", "BtnSeiseki", "BtnQuest", "BtnShare"}) {
+        for (const char* name :
+             {"BtnCoinAdd", "BtnSetting", "BtnRetire", "BtnWarp", "BtnSeiseki", "BtnQuest", "BtnShare"}) {
             PosY(GameManager::_UI_Param->FindChild(name), y);
         }
     } else {
@@ -79,14 +80,15 @@ std::string GetUpdateStr(std::string_view forceLang, int size_en, int size_jp) {
                      "8/28　Fixed all same animal button's bug　"
                      "8/27　Added all same animal button in motion UI, Added quests　");
     }
-    return "<size=24>最近のアプデ</size>\n" + Sized(size_jp,
-                                                    "<size=10>\n</size>"
-                                                    "9/7　組体操のピラミッドとクエストを追加　"
-                                                    "9/3　クマの頭、ネギ、だんご、クエストを追加。クエストの不具合を修正　"
-                                                    "8/28　全部同じ動物ボタンの不具合を修正　"
-                                                    "8/27　モーションに全部同じ動物ボタンを追加、クエストを追加　"
-                                                    "8/21　制服に桜吹雪と矢絣の柄を追加　"
-                                                    "8/13　浴衣、うちわ、三角コーンを追加　");
+    return "<size=24>最近のアプデ</size>\n" +
+           Sized(size_jp,
+                 "<size=10>\n</size>"
+                 "9/7　組体操のピラミッドとクエストを追加　"
+                 "9/3　クマの頭、ネギ、だんご、クエストを追加。クエストの不具合を修正　"
+                 "8/28　全部同じ動物ボタンの不具合を修正　"
+                 "8/27　モーションに全部同じ動物ボタンを追加、クエストを追加　"
+                 "8/21　制服に桜吹雪と矢絣の柄を追加　"
+                 "8/13　浴衣、うちわ、三角コーンを追加　");
 }
 
 }  // namespace Com

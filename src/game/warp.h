@@ -11,4 +11,4 @@ void Show(bool isRandomForce = false, bool isHideWarp = false);
 
 namespace GameManager {
 inline void WarpShow(bool isRandomForce, bool isHideWarp) { Warp::Show(isRandomForce, isHideWarp); }
-}
+}  // namespace GameManager

@@ -89,8 +89,8 @@ public:
     bool _isCross = false;  ///< Carried crosswise.
     bool _isGreeting = false;
     bool _isHitPlayer = false;
-    bool _isSaveCount = false;  ///< The player's first touch has been counted.
-    bool _isAddCount = true;    ///< That touch adds a number to an animal's name.
+    bool _isSaveCount = false;        ///< The player's first touch has been counted.
+    bool _isAddCount = true;          ///< That touch adds a number to an animal's name.
     float _hitPlayerTime = kLongAgo;  ///< It stays put until two seconds after this.
     float _lastDistance = kNever, _lastDistance_y = kNever;
     ObjectHandle _follow;

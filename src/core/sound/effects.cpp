@@ -49,7 +49,8 @@ float StoredVolume(std::string_view key, float fallback) {
 }
 
 std::shared_ptr<const engine::AudioClip> FindSound(std::string_view clipName) {
-    return soundFolder.empty() ? nullptr : engine::Assets().Load<engine::AudioClip>(soundFolder + std::string(clipName));
+    return soundFolder.empty() ? nullptr
+                               : engine::Assets().Load<engine::AudioClip>(soundFolder + std::string(clipName));
 }
 
 void InitSound() {

@@ -9,7 +9,8 @@ namespace {
 
 using Kind = CharaKind;
 
-constexpr Kind::Flag kHoofed[] = {&Kind::_isHorse, &Kind::_isZebra, &Kind::_isCattle, &Kind::_isBuffalo, &Kind::_isDeer};
+constexpr Kind::Flag kHoofed[] = {&Kind::_isHorse, &Kind::_isZebra, &Kind::_isCattle, &Kind::_isBuffalo,
+                                  &Kind::_isDeer};
 constexpr Kind::Flag kHeavy[] = {&Kind::_isBear, &Kind::_isRhino, &Kind::_isElephant, &Kind::_isCamel};
 
 void Start(Loop loop, std::string_view clipName, float gain = 1, bool repeats = true) {

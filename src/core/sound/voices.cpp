@@ -61,7 +61,8 @@ Voice VoiceOf(const Kind& chara) {
         const Cry call{Chance(0.5f) ? "VO_common_bird_Turkey_Squawk1" : "VO_duck"};
         return {call, call, call};
     }
-    const auto row = std::ranges::find_if(kAnimalVoices, [&](const AnimalVoice& voice) { return chara.IsAny(voice.kinds); });
+    const auto row =
+        std::ranges::find_if(kAnimalVoices, [&](const AnimalVoice& voice) { return chara.IsAny(voice.kinds); });
     return row == std::end(kAnimalVoices) ? kOtherAnimal : row->voice;
 }
 
