@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/chara.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 class BoxCollider;
@@ -18,6 +19,9 @@ class CharacterController;
 /// ridden hangs below the model. The static state belongs to the present game: Init resets it.
 class Player final : public Chara {
 public:
+    struct Mount;
+    struct Ride;
+
     // Set-up
 
     /// Builds the stored avatar and puts it at the start. Once a game, after the HUD and the camera have been found.
@@ -34,6 +38,9 @@ public:
     static void UpdateCameraPos(std::string_view type, Handle<engine::SkinnedMeshRenderer> smr);
 
     void Warp(Vec3 pos);
+
+    /// Slides there, through anything.
+    Tween GlideTo(Vec3 pos, float durationSec);
 
     // Moving
 
@@ -84,6 +91,8 @@ public:
 
     /// How many carried things have `key` in their name.
     int GetFusionCount(std::string_view key) const;
+
+    bool IsCarried(ObjectHandle m) const;
 
     /// The character that is the carried thing `m`, if any.
     Handle<NPC> CarriedCharacter(ObjectHandle m) const;
@@ -171,11 +180,11 @@ public:
 private:
     static constexpr std::size_t _maxRideCount = 10;
 
-    struct Flight;
-    struct Ride;
-
     void Update() override;
     void FixedUpdate() override;
+
+    /// A delayed step that ends with this player.
+    Tween After(float delaySec, Action step);
 
     // setup.cpp
     void ResetSharedState();
@@ -198,6 +207,7 @@ private:
     // look.cpp
     Vec2 DragVector() const;
     void Look();
+    static float CameraPitchDeg();
 
     // keyboard.cpp
     void moveKeyboard();
@@ -213,7 +223,10 @@ private:
 
     // contacts.cpp
     bool MarkCandidate(ObjectHandle m);
+    void DropStaleHighlight();
+    void DiscoverGolden(NPC& npc) const;
     void TouchMovable(ObjectHandle m, const engine::Collider& c, Handle<NPC> attacker);
+    bool Shove(ObjectHandle m) const;
     void TouchCharacter(NPC& npc);
     void OfferToCharacter(NPC& npc, ObjectHandle touched);
     void WatchDistance(ObjectHandle m, int deleteAddBtnCount);
@@ -233,23 +246,29 @@ private:
     void WidenRideFlags(std::string_view name);
     void Fuse(ObjectHandle m);
     void WearCone(ObjectHandle m);
-    void Carry(ObjectHandle m, Handle<NPC> npc);
+    void Carry(Handle<NPC> npc);
     void ReportStackQuests();
 
     // throwing.cpp
     void Throw(ObjectHandle m);
-    void Launch(ObjectHandle m, Handle<NPC> npc);
 
     // riding.cpp
     void StartRide(ObjectHandle m, Handle<NPC> npc);
     void EndRide();
-    void SeatOnAnimal(Ride& ride);
-    void SeatOnLarge(Ride& ride);
     void SeatInVehicle(Ride& ride);
+    void SeatOnScooterOrTank(Ride& ride);
+    void HideInBox(Ride& ride);
     void StartEngine(ObjectHandle m);
     void LiftOff();
+    void SpinRotors();
+
+    // riding_animals.cpp
+    void SeatOnSmall(Ride& ride);
+    void SeatOnLarge(Ride& ride);
+    void SeatOnMount(Ride& ride, const Mount& mount);
 
     // poses.cpp
+    void HoldAnimation(float sec);
     void RestoreStandingShape();
     void SetColiiderSize(float x, float y, std::string_view type);
 
@@ -258,13 +277,14 @@ private:
     bool _isBerserk = false;
     float _mass = 0;  ///< The body's own, while shaking multiplies it.
 
-    bool _isAnimeNow = false;
     int _tankShell = 25;
     int _carDamageCount = 0;
     Tween _gaugeTween;
 
     bool _isJump = false;
     Tween _jumpTween, _autoTween, _liftTween;
+    Tween _glideTween;  ///< While it runs, the avatar neither walks nor falls.
+    Tween _holdTween;   ///< While it runs, the present clip is left to play.
     float _speedRate = 1;
     float _jumpSpeed = 0;
     float _nowKasoku_jump = 1;
@@ -277,8 +297,9 @@ private:
     std::map<ObjectHandle, Handle<NPC>> _stoppedByTouch;  ///< By what is touched: the character, or its attack.
     ObjectHandle _highlighted;
     Tween _distanceWatch;
-    ObjectHandle _Hasigo;  ///< The ladder being climbed.
+    ObjectHandle _Hasigo;  ///< The ladder being climbed, or just left.
 
+    ObjectHandle _throwBtn;
     bool _isForceSeiza = false;
     int _formation_i = 0;
 };

@@ -1,0 +1,81 @@
+#include "player/instruments.h"
+
+#include "catalogues/quest.h"
+#include "core/action_buttons.h"
+#include "core/sound.h"
+#include "core/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/game_manager.h"
+#include "player/player.h"
+
+namespace Instruments {
+namespace {
+
+constexpr std::string_view kPianoMusic = "BGM_piano_music";
+constexpr float kSeatingSec = 0.3f;
+constexpr float kDrumSoloSec = 6;
+
+// The piece may have to be downloaded before it starts.
+constexpr float kPianoStartSec = 2;
+constexpr float kPianoCheckSec = 0.5f;
+
+void TakeSeat(const engine::SceneObject& instrument, float offsetZ) {
+    Player& player = *Player::_this;
+    player._anime_force_label = "sitdown";
+    const Vec3 seat(instrument.Position().x, player._t->Position().y, instrument.Position().z + offsetZ);
+    player.GlideTo(seat, kSeatingSec);
+    engine::TweenLocalRotation(player._t, {0, 162, 0}, kSeatingSec);
+    engine::TweenLocalRotation(player._fbx_t, Vec3(0), kSeatingSec);
+}
+
+void SetChairSolid(ObjectHandle chair, bool isSolid) {
+    if (const auto box = chair ? chair->GetComponent<engine::BoxCollider>() : nullptr) box->SetEnabled(isSolid);
+}
+
+void PlayDrums(ObjectHandle drums) {
+    if (!drums) return;
+    TakeSeat(*drums, 0.2f);
+    Sound::SndSE("SE_drum_roll");
+    Sound::StopBGM();
+    GameManager::After(kDrumSoloSec, [] { Sound::SndBGM("BGM_game"); });
+    Quest::SaveQuestData("playDrum");
+}
+
+void EndPianoWhenOver(ObjectHandle chair) {
+    const Handle<engine::AudioSource> music = Sound::_BGM_AudioSource;
+    if (Sound::_nowBGM == kPianoMusic) {
+        if (music->IsPlaying() && !music->IsLooping()) {
+            GameManager::After(kPianoCheckSec, [chair] { EndPianoWhenOver(chair); });
+            return;
+        }
+        Sound::SndBGM("BGM_game");
+    }
+    SetChairSolid(chair, true);
+    if (Player::_this->_anime_force_label == "sitdown") Player::_this->_anime_force_label.clear();
+}
+
+void PlayPiano(ObjectHandle chair) {
+    if (!chair) return;
+    TakeSeat(*chair, -0.4f);
+    Sound::SndBGM(kPianoMusic);
+    SetChairSolid(chair, false);
+    Quest::SaveQuestData("playPiano");
+    GameManager::After(kPianoStartSec, [chair] { EndPianoWhenOver(chair); });
+}
+
+}  // namespace
+
+void OfferDrums(ObjectHandle drums) {
+    Sound::SndSE("SE_pon");
+    Com::AddBtn(Tr("Play", "たたく"), [drums] { PlayDrums(drums); });
+}
+
+bool OfferPiano(ObjectHandle chair) {
+    if (Sound::_nowBGM == kPianoMusic) return false;
+    Sound::SndSE("SE_piano");
+    Com::AddBtn(Tr("Flip", "弾く"), [chair] { PlayPiano(chair); });
+    return true;
+}
+
+}  // namespace Instruments
