@@ -10,12 +10,16 @@
 #include "devtests/service_tests.h"
 #include "engine/scene/component_registry.h"
 #include "online/ads/banner_test.h"
+#include "player/camera_boom.h"
+#include "player/player.h"
 
 void RegisterScripts(engine::ComponentRegistry& registry) {
+    registry.Add<CameraBoom>("CameraBoom");
     registry.Add<Com::Hub>("Com");
     registry.Add<EffectManager>("EffectManager");
     registry.Add<Main>("Main");
     registry.Add<MainScene>("MainScene");
+    registry.Add<Player>("Player");
     registry.Add<Predata>("Predata");
     registry.Add<SetFPS>("SetFPS");
     registry.Add<Splash>("Splash");
