@@ -17,18 +17,18 @@ constexpr std::string_view kStyle = R"(
 body { margin: 14px 40px 24px; background: #015D3E; color: #F1F3F2; font-size: 16px; text-align: center }
 h1 { margin: 0 0 10px; color: #FFE27A; font-size: 30px }
 h2 { margin: 8px 0 4px; color: #9FE8C4; font-size: 18px }
-table { width: 100%; border-spacing: 0 3px }
-td { padding: 3px 12px; background: #0B6E4C; text-align: left }
-td.figure { text-align: right }
-td.rank { width: 22px; color: #FFE27A; text-align: right }
-tr.own td { background: #FFE27A; color: #4A3320 }
+.line { height: 24px; margin: 3px 0; padding: 4px 12px 2px; border-radius: 8px; background: #0B6E4C; text-align: left }
+.line.own { background: #FFE27A; color: #4A3320 }
+.rank { display: inline-block; width: 34px; color: #FFE27A }
+.own .rank { color: #E5533D }
+.figure { float: right }
 .column { float: left; width: 48%; margin: 0 1% }
 .row { clear: both }
-.grade { margin: 4px 0; padding: 12px; border-radius: 16px; background: #FFF8E7; color: #4A3320 }
-.grade b { display: block; color: #E5533D; font-size: 76px }
-.note { color: #9FE8C4; font-size: 13px }
-.close { clear: both; padding-top: 20px }
-a { display: inline-block; padding: 8px 36px; border-radius: 20px; background: #FFF8E7; color: #4A3320 }
+.grade { margin: 3px 0; padding: 12px; border-radius: 16px; background: #FFF8E7; color: #4A3320 }
+.grade b { display: block; color: #E5533D; font-size: 86px }
+.note { padding-top: 10px; color: #9FE8C4; font-size: 13px }
+.close { position: absolute; left: 16px; top: 16px; padding: 7px 16px; border-radius: 18px; background: #FFF8E7;
+         color: #4A3320; font-size: 14px }
 )";
 
 struct Words {
@@ -117,17 +117,16 @@ std::string Narrow(std::string text) {
 std::string Page(Words title, std::string_view body, bool isEnglish) {
     return fmt::format(
         "<!DOCTYPE html><html><head><meta charset='utf-8'><style>{}</style></head><body><h1>{}</h1>{}"
-        "<div class='close'><a href='{}://close'>{}</a></div></body></html>",
+        "<div class='row'></div><a class='close' href='{}://close'>{}</a></body></html>",
         kStyle, title.In(isEnglish), body, platform::kMessageScheme, Words{"[x] CLOSE", "[x] 閉じる"}.In(isEnglish));
 }
 
-std::string PlaceRow(const Place& place) {
-    return fmt::format("<tr class='{}'><td class='rank'>{}</td><td>{}</td><td class='figure'>{}</td></tr>",
-                       place.isAsker ? "own" : "", place.rank, Escape(place.name), engine::WithCommas(place.figure));
+std::string Line(std::string_view labelHtml, std::string_view figureHtml, bool isOwn = false) {
+    return fmt::format("<div class='line{}'><span class='figure'>{}</span>{}</div>", isOwn ? " own" : "", figureHtml, labelHtml);
 }
 
-std::string CardLine(std::string_view label, std::string_view html) {
-    return fmt::format("<tr><td>{}</td><td class='figure'>{}</td></tr>", label, html);
+std::string PlaceLine(const Place& place) {
+    return Line(fmt::format("<span class='rank'>{}</span>{}", place.rank, Escape(place.name)), engine::WithCommas(place.figure), place.isAsker);
 }
 
 std::string GradeBox(const Fields& query, bool isEnglish) {
@@ -135,10 +134,10 @@ std::string GradeBox(const Fields& query, bool isEnglish) {
     const std::int64_t all = query.Number("allQuestCount");
     const double percent = all > 0 && cleared > 0 ? 100.0 * static_cast<double>(cleared) / static_cast<double>(all) : 0;
     const Grade& grade = *std::ranges::find_if(kGrades, [&](const Grade& row) { return percent >= row.minPercent; });
-    return fmt::format("<div class='grade'>{}<b>{}</b>{}</div><table>{}{}</table>",
+    return fmt::format("<div class='grade'>{}<b>{}</b>{}</div>{}{}",
                        Words{"Overall grade", "総合評価"}.In(isEnglish), grade.letter, grade.remark.In(isEnglish),
-                       CardLine(kBoards[0].title.In(isEnglish), fmt::format("{} / {}", cleared, all)),
-                       CardLine("HP", fmt::format("{} / {}", Escape(query.Text("hp")), Escape(query.Text("maxHp")))));
+                       Line(kBoards[0].title.In(isEnglish), fmt::format("{} / {}", cleared, all)),
+                       Line("HP", fmt::format("{} / {}", Escape(query.Text("hp")), Escape(query.Text("maxHp")))));
 }
 
 }  // namespace
@@ -148,12 +147,12 @@ std::string RankingPage(const Fields& query, const Standings& standings) {
     std::string body;
     for (const Board& board : kBoards) {
         if ((&board - kBoards) % 2 == 0) body += "<div class='row'></div>";
-        body += fmt::format("<div class='column'><h2>{}</h2><table>", board.title.In(isEnglish));
+        body += fmt::format("<div class='column'><h2>{}</h2>", board.title.In(isEnglish));
         for (const Place& place :
              standings.Rank(board.figure, kPlacesShown, query.Text("uid"), Score::FromFields(query), isEnglish)) {
-            body += PlaceRow(place);
+            body += PlaceLine(place);
         }
-        body += "</table></div>";
+        body += "</div>";
     }
     body += fmt::format(
         "<div class='row note'>{}</div>",
@@ -167,11 +166,11 @@ std::string ReportCardPage(const Fields& query) {
     for (const CardRow& row : kCardRows) {
         const std::string text = query.Text(row.field);
         if (text.empty()) continue;
-        lines += CardLine(row.label.In(isEnglish),
+        lines += Line(row.label.In(isEnglish),
                           row.isNumber ? engine::WithCommas(query.Number(row.field)) : Escape(Narrow(text)));
     }
     return Page({"Report card", "成績表"},
-                fmt::format("<div class='column'><table>{}</table></div><div class='column'>{}</div>", lines,
+                fmt::format("<div class='column'>{}</div><div class='column'>{}</div>", lines,
                             GradeBox(query, isEnglish)),
                 isEnglish);
 }

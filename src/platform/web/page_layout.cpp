@@ -24,10 +24,10 @@ constexpr const char* kDefaultStyle = R"(
 html, body, div, p, h1, h2, h3, h4, ul, ol, hr, center, form, header, footer, section, pre { display: block }
 html { width: 100%; height: 100% }
 head, style, script, title, meta, link, img { display: none }
-body { margin: 16px 24px }
+body { margin: 24px 72px; color: #4A3040 }
 p, ul, ol, h1, h2, h3, h4, hr { margin: 0.5em 0 }
 h1 { font-size: 2em } h2 { font-size: 1.5em } h3 { font-size: 1.2em } small { font-size: 0.8em }
-br { display: block }
+br { display: inline-block }
 hr { border-top: 1px solid gray }
 center, th { text-align: center }
 pre { white-space: pre }

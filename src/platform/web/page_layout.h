@@ -32,7 +32,7 @@ struct PageLayout {
     };
 
     float height = 0;
-    engine::Color background = engine::kWhite;
+    engine::Color background = engine::Rgb(0xfffdf5);
     std::vector<Fill> fills;
     std::vector<Run> runs;
     std::vector<Link> links;

@@ -1,0 +1,207 @@
+#include <climits>
+
+#include <fmt/core.h>
+
+#include "core/main.h"
+#include "core/text.h"
+#include "engine/scene/scene_object.h"
+#include "game/game_manager.h"
+#include "home/edit_manager.h"
+#include "online/banner_manager.h"
+#include "online/grants.h"
+#include "online/online_fixture.h"
+#include "online/pages.h"
+#include "online/records.h"
+#include "online/text_cipher.h"
+#include "online/upload.h"
+#include "platform/links.h"
+#include "platform/web/web_view.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string NamesOf(const server::Fields& fields) {
+    std::string names;
+    for (const auto& [name, value] : fields.All()) names += (names.empty() ? "" : " ") + name;
+    return names;
+}
+
+TEST_F(OnlineTest, TheUploadHasItsFieldsInOrderAndAnEncipheredCopyOfTheScores) {
+    PresetReturningPlayer();
+    Store().SetString("charaName", "A&B=C+あ");
+    Store().SetInt("winCount", 7);
+    EnterHome();
+    Game().Suspend();
+    Game().Wait(0.5);
+
+    const auto uploads = RequestsFor("api.php");
+    std::vector<std::string> events;
+    for (const server::Request& upload : uploads) events.push_back(upload.form.Text("event"));
+    ASSERT_THAT(events, ElementsAre("-Splash", "Splash-EditManager", "EditManager-suspend"));
+
+    const server::Request& last = uploads.back();
+    EXPECT_EQ(NamesOf(last.query), "d p");
+    EXPECT_EQ(NamesOf(last.form),
+              "coin gem consumeCoin questEnd p firstBoot bootCount sendTime uid charaName rewardVideo totalPlayTime "
+              "inGameDate quality Volume lang gameOverCount retry retire larger smaller device os ver isIOS Memory "
+              "event dataDovrin");
+    EXPECT_EQ(last.form.Text("charaName"), "A&B=C+あ");
+    EXPECT_STREQ(Com::DecryptString(last.form.Text("dataDovrin"))->c_str(),
+                 (last.query.Text("d") + "\t1000\t10\t0\t1\t0\t0\t0\t0\t7").c_str());
+
+    const std::string log = engine::ReadFile(_dataDir.Path() / "quorvel.log");
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(platform::Settings().urlToken)));
+}
+
+TEST_F(OnlineTest, ANoticeWaitsForTheHomeSceneAndItsLinkMustBeAWebAddress) {
+    _server.Announce("notice\tSports day<br>is here\tcoin");
+    _server.Announce("latestVer\t99.5");
+    EnterHome();
+    ASSERT_TRUE(Shows("Sports day\nis here"));
+    EXPECT_TRUE(Shows("Latest99.5"));
+    Game().TapText("SEE");
+    EXPECT_EQ(Store().GetInt("coin"), 1000);
+    EXPECT_THAT(platform::Links().Opened(), IsEmpty());
+
+    Com::SaveSaver("again");
+    EXPECT_FALSE(WaitForText("Sports day", 1));
+
+    _server.Announce("notice\tNew page\thttps://example.org/news");
+    Com::SaveSaver("again");
+    ASSERT_TRUE(WaitForText("New page"));
+    Game().TapText("SEE");
+    EXPECT_THAT(platform::Links().Opened(), ElementsAre("https://example.org/news"));
+    EXPECT_EQ(Store().GetInt("https://example.org/news"), 1);
+}
+
+TEST_F(OnlineTest, AGrantArrivesOnceAndOpensTheAdFreeWindow) {
+    for (const std::string& record : {"coin\t-500"s, "gem\t2147483647"s, "adsRate\tmany"s, "info_en\tSorry!"s,
+                                      fmt::format("removeAdsEndTime\t{}", kNowUnixSec + 3600)}) {
+        _server.Grant(kUid, record);
+    }
+    EnterHome();
+    Com::LoadHoten();
+    ASSERT_TRUE(WaitForText("Sorry!"));
+    Game().TapText("OK");
+    EXPECT_EQ(Store().GetInt("consumeCoin"), 500);
+    EXPECT_EQ(Store().GetInt("gem"), INT_MAX);
+    EXPECT_FALSE(Store().HasKey("adsRate"));
+
+    Com::LoadHoten();
+    ASSERT_TRUE(WaitForText("no supplementary data"));
+    EXPECT_EQ(Store().GetInt("coin"), 500);
+
+    bool isOver = false;
+    BannerManager::ShowInterstitialBanner([&] { isOver = true; });
+    EXPECT_TRUE(isOver);
+    EXPECT_FALSE(BannerManager::ShowFooterBanner());
+
+    Game().Skip(3600);
+    EXPECT_TRUE(BannerManager::ShowFooterBanner());
+    EXPECT_TRUE(Com::IsKakin());
+}
+
+TEST_F(OnlineTest, TheThreePagesShowAndClose) {
+    PresetReturningPlayer();
+    Store().SetString("charaName", "Mia&Leo Ko");
+    Store().SetString("uid", "a&p=x#");
+    EnterGame();
+
+    const std::pair<void (*)(), const char*> pages[] = {
+        {Com::ShowRanking, "Mia＆Leo Ko"}, {Com::ShowSeiseki, "2024/04/01 09:08:07"}, {Com::ShowStaffrollPage, "Starring"}};
+    for (const auto& [show, text] : pages) {
+        show();
+        EXPECT_TRUE(Shows("Now Loading..."));
+        ASSERT_TRUE(WaitForText(text));
+        EXPECT_TRUE(GameManager::_isUI);
+
+        Game().TapText("[x] CLOSE");
+        EXPECT_FALSE(platform::Web().IsVisible());
+        EXPECT_FALSE(GameManager::_isUI);
+    }
+
+    Com::ShowRanking();
+    ASSERT_TRUE(WaitForText("Quests cleared"));
+    EXPECT_FALSE(Shows("take part too"));
+    Game().Pointer(engine::PointerEvent::Kind::Down, {640, 650});
+    for (const float y : {600, 10}) Game().Pointer(engine::PointerEvent::Kind::Move, {640, y});
+    EXPECT_TRUE(Shows("take part too")) << "the page scrolls";
+
+    const server::Fields query = RequestsFor("showRanking.php").at(0).query;
+    EXPECT_EQ(NamesOf(query),
+              "uid v d p lang charaName hp maxHp firstBootDate playTime inGameDate winCount coin consumeCoin gem quest "
+              "allQuestCount isIOS");
+    EXPECT_EQ(query.Text("uid"), "a&p=x#");
+    EXPECT_EQ(query.Text("firstBootDate"), "2024／04／01　09：08：07");
+}
+
+TEST_F(OnlineTest, ALateAnswerDoesNotReplaceANewerPage) {
+    EnterHome();
+    SetHealth(Health::Slow);
+    Com::ShowRanking();
+    Game().Wait(0.5);
+    Com::ShowWebView("https://example.org/a/b?c", "<p>A newer page with <a href='next'>a link</a></p>");
+    SetHealth(Health::Sound);
+    Game().Wait(1);
+
+    Game().TapText("a link");
+    EXPECT_THAT(platform::Links().Opened(), ElementsAre("https://example.org/a/next"));
+    Game().Tap("BtnCloseWebView");
+    EXPECT_FALSE(platform::Web().IsVisible());
+}
+
+TEST_F(OnlineTest, TheRecordPanelAndTheRanksComeFromTheServer) {
+    EnterHome();
+    Store().SetBool("isSaveServerTime", true);
+    _serverUnixSec += 3600;
+    EditManager::_Seiseki->SetActive(true);
+    Com::ShowSeisekiText(EditManager::_Seiseki);
+    EXPECT_TRUE(WaitForText("NextLoginBonuse:23:00:00"));
+    EXPECT_TRUE(Shows("1. Golden Bear"));
+
+    Com::LoadRank();
+    EXPECT_TRUE(WaitUntil([&] { return Store().GetInt("coinRank") == 7; }));
+    Com::LoadRank();
+    Game().Wait(0.5);
+    EXPECT_EQ(RequestsFor("getMyRank.php").size(), 1u);
+}
+
+class SickServerTest : public OnlineTest, public testing::WithParamInterface<OnlineTest::Health> {};
+
+TEST_P(SickServerTest, NothingSticksAndNoCoinIsLost) {
+    PresetReturningPlayer();
+    Store().SetBool("isSaveServerTime", true);
+    Store().SetLong("lastLogoutSec", kNowUnixSec - 86400);
+    ASSERT_TRUE(WaitForText("", 1));
+    SetHealth(GetParam());
+    ASSERT_TRUE(WaitForScene("Start"));
+
+    // With no answer the device's clock decides, after three seconds.
+    EXPECT_EQ(WaitForText("login bonuse", 2.5), GetParam() == Health::Rubbish);
+    ASSERT_TRUE(WaitForText("login bonuse", 1));
+    Game().TapText("Close");
+    const int coins = Store().GetInt("coin");
+    EXPECT_THAT(coins, testing::AllOf(testing::Ge(2000), testing::Lt(3000)));
+
+    Com::LoadHoten();
+    Com::ShowRanking();
+    ASSERT_TRUE(WaitForText("Network error..", 6));
+    Game().TapText("[x] CLOSE");
+    EXPECT_FALSE(platform::Web().IsVisible());
+    EXPECT_EQ(Shows("doesn't seem to be connecting"), GetParam() == Health::Down);
+    EXPECT_EQ(Store().GetInt("coin"), coins);
+
+    // The motions could not be downloaded.
+    if (GetParam() == Health::Down) Game().Warnings();
+}
+
+constexpr const char* kHealthNames[] = {"Down", "Slow", "Rubbish"};
+
+INSTANTIATE_TEST_SUITE_P(Online, SickServerTest,
+                         testing::Values(OnlineTest::Health::Down, OnlineTest::Health::Slow, OnlineTest::Health::Rubbish),
+                         [](const auto& info) { return kHealthNames[info.index]; });
+
+}  // namespace
