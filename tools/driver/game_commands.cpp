@@ -6,6 +6,7 @@
 #include "engine/ui/joystick.h"
 #include "game/hud.h"
 #include "game/registry.h"
+#include "npc/npc.h"
 #include "player/player.h"
 
 namespace {
@@ -40,6 +41,9 @@ void Driver::Teleport(Vec3 position, float yawDeg) {
 std::vector<CharacterInfo> Driver::Characters() const {
     if (!Player::_this) return {};
     std::vector<CharacterInfo> characters{Describe(ThePlayer(), ThePlayer().Owner().Name(), Player::_hp)};
+    for (const Handle<NPC>& npc : GameManager::_allNPCList) {
+        if (npc) characters.push_back(Describe(*npc, npc->Owner().Name(), npc->_hp));
+    }
     return characters;
 }
 
