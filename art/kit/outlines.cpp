@@ -22,10 +22,12 @@ Outline Tidied(Outline outline) {
 }
 
 bool IsEar(const Outline& outline, Vec2 a, Vec2 b, Vec2 c) {
+    // A corner on the cut blocks it too, on whichever side rounding has put it. A flight of steps has rows of them.
+    const float onCut = -1e-5f * glm::distance(a, c);
     return Cross(b - a, c - b) >= -1e-9f && std::ranges::none_of(outline, [&](Vec2 point) {
-        return point != a && point != b && point != c && Cross(b - a, point - a) > 0 && Cross(c - b, point - b) > 0 &&
-               Cross(a - c, point - c) >= 0;
-    });
+               return point != a && point != b && point != c && Cross(b - a, point - a) > 0 &&
+                      Cross(c - b, point - b) > 0 && Cross(a - c, point - c) >= onCut;
+           });
 }
 
 Outline Inset(const Outline& outline, float distance) {

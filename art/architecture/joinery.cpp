@@ -1,0 +1,68 @@
+#include "architecture/joinery.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+constexpr float kBarM = 0.06f;
+constexpr float kCasingM = 0.09f;
+
+int PaneCount(float width) { return std::max(2, static_cast<int>(std::round(width / 1.0f))); }
+
+/// The four inner faces of a hole that reaches `depth` behind z = 0.
+Shape Lining(Vec2 size, float depth) {
+    const float x = size.x / 2;
+    const Vec3 corners[] = {{-x, 0, 0}, {x, 0, 0}, {x, size.y, 0}, {-x, size.y, 0}};
+    const Vec3 back(0, 0, -depth);
+    Shape lining;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % 4];
+        lining += Quad(from, to, to + back, from + back);
+    }
+    return lining;
+}
+
+}  // namespace
+
+void Doorway(const Builder& at, Vec2 size, float depth, Color color) {
+    at.Add(Lining(size, depth).Paint(Darker(color, 0.92f)));
+    for (const float side : {-1.0f, 1.0f}) {
+        at.Box({side * (size.x + kCasingM) / 2, 0, 0.015f}, {kCasingM, size.y, 0.03f}, color);
+    }
+    at.Box({0, size.y, 0.02f}, {size.x + 2 * kCasingM, kCasingM, 0.04f}, color);
+    at.Solid({0, -0.2f, -depth / 2}, {size.x, 0.2f, depth});
+}
+
+void WindowFromWithin(const Builder& at, Vec2 size, float depth, Color color) {
+    at.Add(Lining(size, depth).Paint(kWhite));
+    at.Box({0, -0.04f, 0.035f}, {size.x + 0.12f, 0.04f, 0.07f}, color);
+    const int panes = PaneCount(size.x);
+    for (int i = 0; i <= panes; ++i) {
+        const float x = (size.x - kBarM) * (static_cast<float>(i) / panes - 0.5f);
+        at.Plate({x, size.y / 2, -0.1f}, {kBarM, size.y}, kSteel);
+    }
+    for (const float y : {kBarM / 2, size.y * 0.74f, size.y - kBarM / 2}) {
+        at.Plate({0, y, -0.105f}, {size.x, kBarM}, kSteel);
+    }
+}
+
+void WindowFromWithout(const Builder& at, Vec2 size, Color frame) {
+    const bool lit = at.Roll().Chance(0.45f);
+    at.Plate({0, size.y / 2, 0.02f}, size + 0.14f, frame);
+    at.Middle().Box({0, -0.14f, 0.06f}, {size.x + 0.26f, 0.08f, 0.12f}, frame);
+    const int panes = PaneCount(size.x);
+    const float width = size.x / panes;
+    for (int i = 0; i < panes; ++i) {
+        Pane(at, {(i + 0.5f) * width - size.x / 2, size.y / 2, 0.04f}, {width - kBarM, size.y - kBarM}, lit);
+    }
+}
+
+void Pane(const Builder& at, Vec3 center, Vec2 size, bool lit) {
+    const Color top = lit ? Rgb(0xa9d8f2) : Rgb(0x5e9fd6);
+    const Color bottom = lit ? Rgb(0xfff3cf) : Rgb(0xb5def2);
+    at.Add(Quad(size).Paint([&](Vec3 point) { return point.y > 0 ? top : bottom; }).Move(center),
+           lit ? Finish::Glow : Finish::Matte);
+}
+
+}  // namespace art
