@@ -13,6 +13,9 @@ namespace {
 /// How the wings' template is turned when they sit straight on a back.
 constexpr Vec3 kWornWingsDeg{6.211f, 42.52f, -2.199f};
 
+/// From the origin of that template, so turned and at scale 1, to the point that should rest on the back.
+constexpr Vec3 kWingSeat{0.155f, -0.25f, -0.18f};
+
 constexpr int kBodyTexels = 176;
 constexpr int kPieceTexels = 72;
 constexpr int kLimbTexels = 40;
@@ -79,7 +82,7 @@ _animal.torso = BoundsOf(torso);
     const Vec3 outwards = size.y > size.z ? Vec3(0, 0.6f, -0.8f) : Vec3(0, 1, 0);
     const Vec3 back = RayTarget(torso).Cast(center, outwards).value().position;
     const Quat turn = Euler(kWornWingsDeg) * glm::inverse(Euler(_mount.eulerDeg));
-    bone = AddBone(model, names.back(), bone, back - turn * _mount.position, turn);
+    bone = AddBone(model, names.back(), bone, back - kWingSeat * _mount.scale - turn * _mount.position, turn);
 
     if (const std::vector<std::string> onward = BoneNames(_mount.pathToHead); !onward.empty()) {
         for (std::size_t i = 0; i + 2 < onward.size(); ++i) bone = AddBone(model, onward[i], bone, center);

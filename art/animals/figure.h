@@ -13,8 +13,9 @@ inline constexpr Color kPink = Rgb(0xf7a8ae);
 /// Where the game hangs the angel wings on a species: the bone's path, and the wings' pose below that bone.
 struct WingMount {
     std::string path;
-    Vec3 position;
-    Vec3 eulerDeg;
+    float scale;
+Vec3 position;
+Vec3 eulerDeg;
     /// The bones from there on to the neck and the head, on a species whose head the game looks up by path.
     std::string pathToHead;
 };

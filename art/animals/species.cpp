@@ -34,43 +34,42 @@ constexpr Stride kToddle   {0.40f, {0, 0.5f},                   0.50f, 0.52f, 0.
 constexpr Stride kSkip     {0.56f, {0, 0},                      0.40f, 0.25f, 0.10f, 0,      0.70f, {-7, 0, 0},   8};
 // clang-format on
 
-WingMount Jointed(const std::string& type, Vec3 position, Vec3 eulerDeg = {-44.51f, -59.885f, 78.6f}) {
-    return {fmt::format("{0}_MAINSHJnt/{0}_ROOTSHJnt/{0}_Spine_01SHJnt/{0}_Spine_02SHJnt/{0}_Spine_03SHJnt", type),
-            position, eulerDeg};
+WingMount Jointed(const std::string& type, float scale, Vec3 position, Vec3 eulerDeg = {-44.51f, -59.885f, 78.6f}) {
+    return {fmt::format("{0}_MAINSHJnt/{0}_ROOTSHJnt/{0}_Spine_01SHJnt/{0}_Spine_02SHJnt/{0}_Spine_03SHJnt", type), scale, position, eulerDeg};
 }
 
-WingMount Along(std::string path, Vec3 position, Vec3 eulerDeg = {-165.115f, 46.274f, 6.836f}) {
-    return {std::move(path), position, eulerDeg};
+WingMount Along(std::string path, float scale, Vec3 position, Vec3 eulerDeg = {-165.115f, 46.274f, 6.836f}) {
+    return {std::move(path), scale, position, eulerDeg};
 }
 
 std::vector<Species> MakeSpecies() {
     // clang-format off
-    WingMount bear = Jointed("Bear", {-0.65f, -0.056f, -0.37f}, {-44.478f, -59.885f, 78.6f});
+    WingMount bear = Jointed("Bear", 0.4f, {-0.65f, -0.056f, -0.37f}, {-44.478f, -59.885f, 78.6f});
     bear.pathToHead = "Bear_Spine_04SHJnt/Bear_Spine_TopSHJnt/Bear_Neck_01SHJnt/Bear_Neck_02SHJnt";
-    const WingMount cow = Jointed("Cow", {-0.53f, -0.086f, -0.16f});
-    const WingMount goat = Jointed("Goat", {-0.28f, -0.086f, -0.1f});
-    const WingMount deer = Jointed("Deer", {-0.4f, -0.086f, -0.24f});
-    const WingMount boar = Jointed("WildBoar", {-0.28f, -0.086f, -0.1f});
-    const WingMount crocodile = Jointed("Crocodile", {-0.28f, -0.086f, -0.1f});
-    const WingMount wolf = Jointed("Wolf", {-0.28f, -0.086f, -0.1f});
-    const WingMount rabbit = Jointed("WildRabbit", {-0.09f, -0.06f, -0.056f});
-    const WingMount cat = Along("Root_M/RootPart1_M/Spine1_M/Spine1Part1_M", {-0.11f, -0.1f, 0.06f});
-    const WingMount elephant = Along(cat.path, {-0.6f, -0.55f, 0.06f});
-    const WingMount horse = Along("Root_M/RootPart1_M/RootPart2_M/Spine1_M/Spine1Part1_M", {-0.3f, -0.14f, 0.03f}, {-30.652f, -143.736f, 209.992f});
-    const WingMount pig = Along("Root_M/Spine1_M/Spine2_M/Spine3_M", {-0.28f, -0.08f, 0.06f}, {196.435f, 44.98f, 8.36f});
-    const WingMount rhino = Along("Root_M/Spine1_M/Chest_M", {-0.11f, -0.29f, 0.06f});
-    const WingMount camel = Along("HorsePelvis/HorseSpine1/HorseSpine2/HorseSpine3", {-0.11f, -0.1f, 0.06f});
-    const WingMount hippo = Along("Root/Pelvis/Spine.1/Spine.2/Spine.3", {0.07f, 0.32f, -0.04f}, {-139.2f, 68.88f, 109.9f});
-    const WingMount raccoon = Along("CG/Pelvis/Spine/Spine1/Spine2", {-0.11f, -0.1f, 0.06f});
-    const WingMount panda = Along(raccoon.path, {-0.3f, -0.1f, 0.06f});
-    const WingMount giraffe = Along("PelvisRoot/Hips/Spine/Spine1/Spine2", {-0.062f, 0.203f, -0.039f}, {6.211f, 42.52f, -2.199f});
-    const WingMount penguin = Along("AlienPelvis/AlienSpine1/AlienSpine2", {-0.115f, -0.042f, 0.033f}, {-138.641f, -6.944f, 87.173f});
-    const WingMount chick = Along("AllosaurPelvis/AllosaurSpine1/AllosaurSpine2/AllosaurSpine3", {-0.026f, -0.007f, 0.025f});
-    const WingMount chicken = Along("Chicken_MAINSHJnt/Chicken_ROOTSHJnt/Chicken_Chest_01_01SHJnt/Chicken_Chest_01_02SHJnt/Chicken_Chest_01_03SHJnt", {0.069f, 0.105f, -0.051f}, {-225.858f, 174.274f, -107.618f});
-    const WingMount goose = Along("Bone001/Bone002/Bone003/Bone004", {0.108f, -0.082f, -0.044f}, {-163.877f, -132.3f, 1.528f});
-    const WingMount toucan = Along("English DragonPelvis/English DragonSpine1232/English DragonSpine24544/English DragonRibcage4343", {0.036f, -0.02f, 0.028f}, {-153.9f, 38.7f, 18.697f});
-    const WingMount turtle = Along("English DragonPelvis/English DragonSpine55454/English DragonRibcage232143/English DragonSpine18998", {0.03f, 0, 0.02f});
-    const WingMount lizard = Along("LizardPelvis/LizardSpine13256/LizardSpine276764/LizardSpine345453", {-0.19f, -0.053f, 0.014f});
+    const WingMount cow = Jointed("Cow", 0.489f, {-0.53f, -0.086f, -0.16f});
+    const WingMount goat = Jointed("Goat", 0.4f, {-0.28f, -0.086f, -0.1f});
+    const WingMount deer = Jointed("Deer", 0.4f, {-0.4f, -0.086f, -0.24f});
+    const WingMount boar = Jointed("WildBoar", 0.4f, {-0.28f, -0.086f, -0.1f});
+    const WingMount crocodile = Jointed("Crocodile", 0.4f, {-0.28f, -0.086f, -0.1f});
+    const WingMount wolf = Jointed("Wolf", 0.4f, {-0.28f, -0.086f, -0.1f});
+    const WingMount rabbit = Jointed("WildRabbit", 0.364f, {-0.09f, -0.06f, -0.056f});
+    const WingMount cat = Along("Root_M/RootPart1_M/Spine1_M/Spine1Part1_M", 0.4f, {-0.11f, -0.1f, 0.06f});
+    const WingMount elephant = Along(cat.path, 0.482f, {-0.6f, -0.55f, 0.06f});
+    const WingMount horse = Along("Root_M/RootPart1_M/RootPart2_M/Spine1_M/Spine1Part1_M", 0.5f, {-0.3f, -0.14f, 0.03f}, {-30.652f, -143.736f, 209.992f});
+    const WingMount pig = Along("Root_M/Spine1_M/Spine2_M/Spine3_M", 0.4f, {-0.28f, -0.08f, 0.06f}, {196.435f, 44.98f, 8.36f});
+    const WingMount rhino = Along("Root_M/Spine1_M/Chest_M", 0.4f, {-0.11f, -0.29f, 0.06f});
+    const WingMount camel = Along("HorsePelvis/HorseSpine1/HorseSpine2/HorseSpine3", 0.3f, {-0.11f, -0.1f, 0.06f});
+    const WingMount hippo = Along("Root/Pelvis/Spine.1/Spine.2/Spine.3", 0.4f, {0.07f, 0.32f, -0.04f}, {-139.2f, 68.88f, 109.9f});
+    const WingMount raccoon = Along("CG/Pelvis/Spine/Spine1/Spine2", 0.28f, {-0.11f, -0.1f, 0.06f});
+    const WingMount panda = Along(raccoon.path, 0.5f, {-0.3f, -0.1f, 0.06f});
+    const WingMount giraffe = Along("PelvisRoot/Hips/Spine/Spine1/Spine2", 0.4f, {-0.062f, 0.203f, -0.039f}, {6.211f, 42.52f, -2.199f});
+    const WingMount penguin = Along("AlienPelvis/AlienSpine1/AlienSpine2", 0.15f, {-0.115f, -0.042f, 0.033f}, {-138.641f, -6.944f, 87.173f});
+    const WingMount chick = Along("AllosaurPelvis/AllosaurSpine1/AllosaurSpine2/AllosaurSpine3", 0.152f, {-0.026f, -0.007f, 0.025f});
+    const WingMount chicken = Along("Chicken_MAINSHJnt/Chicken_ROOTSHJnt/Chicken_Chest_01_01SHJnt/Chicken_Chest_01_02SHJnt/Chicken_Chest_01_03SHJnt", 0.323f, {0.069f, 0.105f, -0.051f}, {-225.858f, 174.274f, -107.618f});
+    const WingMount goose = Along("Bone001/Bone002/Bone003/Bone004", 0.237f, {0.108f, -0.082f, -0.044f}, {-163.877f, -132.3f, 1.528f});
+    const WingMount toucan = Along("English DragonPelvis/English DragonSpine1232/English DragonSpine24544/English DragonRibcage4343", 0.13f, {0.036f, -0.02f, 0.028f}, {-153.9f, 38.7f, 18.697f});
+    const WingMount turtle = Along("English DragonPelvis/English DragonSpine55454/English DragonRibcage232143/English DragonSpine18998", 0.14f, {0.03f, 0, 0.02f});
+    const WingMount lizard = Along("LizardPelvis/LizardSpine13256/LizardSpine276764/LizardSpine345453", 0.172f, {-0.19f, -0.053f, 0.014f});
 
     const ClipRecipe jump{"jump", JumpClip}, damage{"damage", FlinchClip};
     using A = Attack;
