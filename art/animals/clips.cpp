@@ -256,15 +256,16 @@ Clip FlinchClip(const Animal& animal, const Manner&) {
     });
 }
 
-Clip JumpClip(const Animal& animal, const Manner&) {
-    return Perform(animal, 0.8f, false, [](Puppet& puppet, float phase) {
+Clip JumpClip(const Animal& animal, const Manner& manner) {
+const Stride& run = manner.run;
+return Perform(animal, 0.8f, false, [&](Puppet& puppet, float phase) {
         const float stretch = Eased(phase, {{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}});
-        puppet.Body(Vec3(0), {-18 * Wave(phase), 0, 0});
+        puppet.Body({0, run.leap * stretch, 0}, {(run.sway.x * 2 - 6) * Wave(phase), 0, run.sway.z * Wave(phase * 2)});
         puppet.Look({10 * Wave(phase), 0, 0});
         puppet.Wings(stretch * (60 + 25 * Wave(phase * 5)));
         puppet.Ears(-18 * Wave(phase));
         for (const Leg& leg : puppet.Legs())
-            puppet.Kick(leg, (leg.front ? 55 : -45) * stretch, leg.front ? 45 * stretch : 0);
+            puppet.Kick(leg, (leg.front ? 115 : -95) * run.reach * stretch, leg.front ? 45 * stretch : 0);
     });
 }
 

@@ -98,7 +98,7 @@ std::vector<Species> MakeSpecies() {
         {"giraffe",         "giraffe",         "",         Giraffe,      7,  giraffe,   {kPace,   kLope,    A::Butt,    P::Sniff}},
         {"indian_elephant", "indian_elephant", "Elephant", Elephant,     10, elephant,  {kLumber, kBustle,  A::Trumpet, P::Yawn}},
         {"rhinoceros",      "rhinoceros",      "Rhino",    Rhinoceros,   8,  rhino,     {kLumber, kCharge,  A::Butt,    P::Graze}},
-        {"hipo",            "hipo",            "Hipo",     Hippo,        10, hippo,     {kBustle, kCharge,  A::Bite,    P::Yawn}, {jump, damage}},
+        {"hipo",            "hipo",            "Hipo",     Hippo,        10, hippo,     {kBustle, kLope,     A::Bite,    P::Yawn}, {jump, damage}},
         {"penguin",         "penguin",         "Penguin",  Penguin,      3,  penguin,   {kWaddle, kToddle,  A::Slap,    P::Flutter}, {jump}},
         {"chick",           "chick",           "Hiyoko",   Chick,        1,  chick,     {kSkip,   kFlurry,  A::Peck,    P::Flutter}},
         {"chicken",         "chicken",         "Niwatori", Chicken,      2,  chicken,   {kStrut,  kFlurry,  A::Peck,    P::Peck}},
