@@ -73,7 +73,9 @@ TEST_F(AnimalModelsTest, WingsSitUprightAndCentredOnEveryBack) {
 }
 
 TEST_F(AnimalModelsTest, EveryStateHasAClipThatMovesThisSkeleton) {
-    Loader::LoadAnimalMotionData();
+    for (const std::string& path : Assets().List("Clips/Animal", ".glb")) {
+        AnimalManager::_animationClipMap[path.substr(path.rfind('/') + 1)] = Assets().Load<AnimationClip>(path);
+    }
     ForEachAnimal([&](const std::string& name, ObjectHandle animal) {
         const Handle<Animator> animator = Motion::SetPlayerMotion(animal, name);
         EXPECT_GE(animator->LengthSec("attack"), 0.55f);
