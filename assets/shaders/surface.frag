@@ -38,7 +38,7 @@ void main() {
     color.rgb *= mix(uShade, uSunlit, 0.8 * smoothstep(0.12, 0.34, vFacing) + 0.2 * vFacing);
 #endif
 #ifdef SHEEN
-    color.rgb = mix(color.rgb, uSheenColor, vSheen);
+    color.rgb = min(color.rgb + uSheenColor * vSheen * (1.0 - 0.6 * color.rgb), 1.0);
 #endif
 
     float haze = clamp(vHaze, 0.0, 1.0);

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -18,6 +19,14 @@ constexpr glm::ivec2 kMinSizePoints{400, 225};
 /// SDL falls back on these when it finds no display.
 bool IsInvisibleDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// A software rasteriser takes and frees many megabytes in every frame. Giving them back to the system each time, as
+/// the C library would, can double what a crowded frame costs this thread.
+void KeepFreedMemory() {
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 48 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMebibyte);
 }
 
 void AskForContext() {
@@ -56,6 +65,7 @@ Window::Window(const WindowConfig& config) {
         Fail("There is no display to open a window on.");
     }
 
+    KeepFreedMemory();
     AskForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (config.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

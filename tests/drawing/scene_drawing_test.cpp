@@ -58,6 +58,20 @@ TEST_F(SceneDrawingTest, RightIsRightUpIsUpAndTexturesAreUpright) {
     }
 }
 
+TEST_F(SceneDrawingTest, SkyAndBackdropStayBehindDistantThingsWhichFadeIntoTheHaze) {
+    Place(UnlitBox({20, 20, 1}, kRed), {0, 30, 160});
+    const Vec3 onBox{0, 30, 160}, high{-80, 80, 160}, low{-80, 3, 160};
+    MainCamera()->background = Camera::Background::Sky;
+    CurrentAtmosphere() = {.zenithColor = kBlack, .horizonColor = kGreen, .cloudColor = Color(0)};
+    EXPECT_GT(ColorAt(low).g, ColorAt(high).g + 0.4f);
+    const Color hazed = ColorAt(onBox);
+    EXPECT_GT(glm::min(hazed.r, hazed.g), 0.2f);
+
+    MainCamera()->backdrop = std::make_shared<Texture>(Image{{1, 2}, {255, 255, 255, 255, 0, 0, 0, 255}});
+    EXPECT_GT(ColorAt(high).b, 0.7f);
+    EXPECT_THAT(ColorAt(onBox), IsColor(hazed));
+}
+
 TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {
     const ObjectHandle box = Place(UnlitBox(Vec3(4), {0.2f, 0.4f, 0.8f, 1}));
     const struct {

@@ -129,4 +129,11 @@ void SetState(const State& state) {
     glCullFace(state.faces == State::Faces::Back ? GL_FRONT : GL_BACK);
 }
 
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+}
+
+void Flush() { glFlush(); }
+
 }  // namespace engine::gl

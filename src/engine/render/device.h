@@ -92,4 +92,10 @@ struct State {
 
 void SetState(const State& state);
 
+/// Whether the CPU does the device's work.
+bool IsSoftwareRasteriser();
+
+/// Has the device start on what it has been given so far.
+void Flush();
+
 }  // namespace engine::gl

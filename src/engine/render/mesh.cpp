@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-/// Skinning runs here and not in the vertex shader: a software rasteriser would run that on this thread too, and
-/// fetches matrices by index far more slowly.
+/// Skinning runs here and not in the vertex shader, which a software rasteriser would run on this thread anyway. It is
+/// a small part of a frame, needs no shader variants of its own, and sets no limit on the number of joints.
 MeshVertex Bend(MeshVertex vertex, const Influence& influence, std::span<const Mat4> joints) {
     Mat4 blend = joints[influence.joints[0]] * influence.weights[0];
     for (std::size_t i = 1; i < influence.joints.size() && influence.weights[i] > 0; ++i) {

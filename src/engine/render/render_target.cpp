@@ -1,8 +1,8 @@
 #include "engine/render/render_target.h"
 
-#include <GLES3/gl3.h>
+#include <initializer_list>
 
-#include "engine/base/strings.h"
+#include <GLES3/gl3.h>
 
 namespace engine::gl {
 namespace {
@@ -72,11 +72,6 @@ void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-bool IsSoftwareRasteriser() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
 }
 
 }  // namespace engine::gl

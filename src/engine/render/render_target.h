@@ -39,7 +39,4 @@ void BindFramebuffer(unsigned framebuffer, glm::ivec2 size);
 /// Fills the bound framebuffer with `color` and the farthest depth.
 void Clear(Color color);
 
-/// Whether the CPU does the device's work.
-bool IsSoftwareRasteriser();
-
 }  // namespace engine::gl

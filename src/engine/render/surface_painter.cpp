@@ -17,12 +17,16 @@ enum Feature : unsigned { kTextured = 1, kToon = 2, kSheen = 4, kCutout = 8, kBl
 constexpr const char* kFeatureDefines[] = {"#define TEXTURED\n", "#define TOON\n", "#define SHEEN\n",
                                            "#define CUTOUT\n", "#define BLEND\n"};
 
-constexpr Vec3 kHighlightColor{1.0f, 0.86f, 0.32f};
+constexpr Vec3 kHighlightColor{1.0f, 0.85f, 0.45f};
 constexpr double kHighlightPulsesPerSec = 1.1;
 constexpr Color kSilhouetteColor = Rgb(0x63b4f5);
 
 /// Feet in the ground and hands in a desk are not behind a wall.
 constexpr float kSilhouetteClearance = 0.45f;
+
+/// A software rasteriser sets triangles up on this thread and fills them on others, but only once it is flushed.
+/// Handing a frame over in batches lets the two overlap, which saves up to a third of its time.
+constexpr int kTrianglesPerFlush = 12000;
 
 std::string DefinesOf(unsigned features) {
     std::string defines;
@@ -73,6 +77,7 @@ void SurfacePainter::BeginFrame(const View& view, const Daylight& daylight) {
 
 void SurfacePainter::Paint(std::span<const Surface> surfaces, DrawStats& stats) {
     ForgetDeviceState();
+    int flushedTriangles = stats.triangles;
     for (const Surface& surface : surfaces) {
         const unsigned features = FeaturesOf(surface);
         const Variant& variant = Use(features);
@@ -81,6 +86,10 @@ void SurfacePainter::Paint(std::span<const Surface> surfaces, DrawStats& stats) 
 
         const bool blends = features & kBlend;
         Draw(surface, variant, _view->worldToClip, {blends, gl::State::Depth::Nearer, !blends}, stats);
+        if (_flushesEarly && stats.triangles - flushedTriangles >= kTrianglesPerFlush) {
+            gl::Flush();
+            flushedTriangles = stats.triangles;
+        }
     }
 }
 
@@ -133,7 +142,7 @@ void SurfacePainter::SetMaterialUniforms(const Variant& variant, const Material&
         const auto phase = static_cast<float>(glm::fract(Time().RealSec() * kHighlightPulsesPerSec));
         const float pulse = 0.5f + 0.5f * std::sin(2 * kPi * phase);
         gl::SetUniform(variant.sheenColor, kHighlightColor);
-        gl::SetUniform(variant.sheenShape, Vec3(glm::mix(0.12f, 0.34f, pulse), 0.55f, 0));
+        gl::SetUniform(variant.sheenShape, Vec3(glm::mix(0.14f, 0.42f, pulse), 0.7f, 0));
     } else if (material.gloss > 0) {
         gl::SetUniform(variant.sheenColor, glm::mix(Vec3(material.color), Vec3(1), 0.8f) * _daylight->sunlit);
         gl::SetUniform(variant.sheenShape, Vec3(0, 0.3f, 0.9f) * material.gloss);

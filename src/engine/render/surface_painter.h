@@ -56,6 +56,7 @@ private:
               DrawStats& stats);
     const gl::Geometry& GeometryOf(const Surface& surface);
 
+    const bool _flushesEarly = gl::IsSoftwareRasteriser();
     const View* _view = nullptr;
     const Daylight* _daylight = nullptr;
     std::map<unsigned, Variant> _variants;
