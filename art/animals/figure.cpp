@@ -43,11 +43,12 @@ Shape FootShape(Foot foot, Color color) {
             return pad.Scale({1.1f, 0.9f, 1.2f}) +
                    toes(Spike({0, 0.35f, 1}, {0, 0.05f, 2.05f}, 0.33f, 3).Paint(kIvory), 30);
         case Foot::Bird: {
-            const Shape toe = Loft({{{0, 0.8f, -0.5f}, 0.9f}, {{0, 0.6f, 3.8f}, 0.7f}}, {.sides = 5, .start = Cap::Open});
+            const Shape toe =
+                Loft({{{0, 0.8f, -0.5f}, 0.9f}, {{0, 0.6f, 3.8f}, 0.7f}}, {.sides = 5, .start = Cap::Open});
             return (toes(toe, 42) + Spike({0, 0.8f, 0}, {0, 0.3f, -3}, 0.8f)).Paint(color);
         }
         case Foot::Web: {
-            const Outline web{{-0.9f, -1}, {0.9f, -1},   {2.3f, 3.3f},  {1.1f, 3.1f},
+            const Outline web{{-0.9f, -1}, {0.9f, -1},    {2.3f, 3.3f}, {1.1f, 3.1f},
                               {0, 4.1f},   {-1.1f, 3.1f}, {-2.3f, 3.3f}};
             return Extrude(web, 0.9f, 0.25f).Turn({90, 12, 0}).Move({0, 0.45f, 0}).Paint(color);
         }
@@ -69,7 +70,7 @@ void Figure::Body(const std::vector<Section>& sections, const Coat& coat) {
 void Figure::Body(const Shape& torso, const Coat& coat) {
     Model& model = _animal.model;
     _torso = torso;
-_animal.torso = BoundsOf(torso);
+    _animal.torso = BoundsOf(torso);
     const Vec3 center = _animal.torso.Center();
 
     // The first bone stays on the ground, the last one only carries the wings, and the one before it is the body.
@@ -117,8 +118,9 @@ void Figure::Legs(const LegPair& pair, const Coat& coat) {
     const float crook = (front ? 0.02f : -0.07f) * pair.hip.y;
     const Vec3 knee = glm::mix(pair.hip, ankle, 0.52f) + Vec3(pair.splay * 0.36f, pair.splay * 0.25f, crook);
 
-    const Shape limb = Loft({{pair.hip, pair.thigh}, {knee, glm::mix(pair.thigh, pair.ankle, 0.65f)}, {ankle, pair.ankle}},
-                            {.sides = thin ? 5 : 8, .end = Cap::Open, .side = {0, 0, 1}});
+    const Shape limb =
+        Loft({{pair.hip, pair.thigh}, {knee, glm::mix(pair.thigh, pair.ankle, 0.65f)}, {ankle, pair.ankle}},
+             {.sides = thin ? 5 : 8, .end = Cap::Open, .side = {0, 0, 1}});
     const Shape leg = _hide.Dress(GrownFromTorso(limb), coat, kLimbTexels);
     const Shape foot = Hide::Plain(FootShape(pair.foot, pair.footColor).Scale(pair.ankle).Move(sole));
     for (const float side : {1.0f, -1.0f}) {
@@ -164,7 +166,7 @@ void Figure::AddNeckBone(Vec3 position) {
 void Figure::Neck(const std::vector<Section>& sections, const Coat& coat) {
     AddNeckBone(sections.front().center);
     const LoftStyle style{.sides = 9, .steps = sections.size() > 2 ? 2 : 1, .end = Cap::Open};
-OnNeck(GrownFromTorso(Loft(sections, style)), coat);
+    OnNeck(GrownFromTorso(Loft(sections, style)), coat);
 }
 
 void Figure::OnNeck(const Shape& piece, const Coat& coat) {
@@ -177,8 +179,12 @@ Animal Figure::Finish(float mass) {
     BakeOcclusion(_skin, _skin, {.reach = torso.Size().x * 0.3f, .strength = 0.3f, .rays = 32, .shadesBuried = false});
     const int material = model.Add(
         Material{.name = model.nodes[0].name + "_coat", .texture = std::make_shared<Picture>(_hide.ToPicture())});
-    AddMesh(model.nodes[1], material, Weld(_skin + _eyes).FitUv({0, 0}, 1.0f / _hide.Size()));
-    AddFarLevel(model, 0.25f, 0.02f);
+    const Shape skin = Weld(_skin);
+    const auto withEyes = [&](const Shape& body, const Shape& eyes) {
+        return (body + eyes).FitUv({0, 0}, 1.0f / _hide.Size());
+    };
+    AddMesh(model.nodes[1], material, withEyes(skin, _eyes));
+    model.nodes[1].farSurfaces = {{material, withEyes(Simplify(skin, 0.3f, 0.013f), _farEyes)}};
 
     // Riders and name labels sit on the box, so it leaves out long necks, horns and tails.
     const Bounds face = BoundsOf(InHead(_face));

@@ -14,8 +14,8 @@ inline constexpr Color kPink = Rgb(0xf7a8ae);
 struct WingMount {
     std::string path;
     float scale;
-Vec3 position;
-Vec3 eulerDeg;
+    Vec3 position;
+    Vec3 eulerDeg;
     /// The bones from there on to the neck and the head, on a species whose head the game looks up by path.
     std::string pathToHead;
 };
@@ -98,8 +98,8 @@ private:
     Shape InHead(const Shape& piece) const { return piece.Transform(_headSpace); }
     Vec3 InHead(Vec3 point) const { return _headSpace * Vec4(point, 1); }
     /// Leans the normals towards the torso's where the two meet, so that shading shows no seam.
-Shape GrownFromTorso(Shape limb) const;
-void AddNeckBone(Vec3 position);
+    Shape GrownFromTorso(Shape limb) const;
+    void AddNeckBone(Vec3 position);
     /// The loft of a tail or trunk, bound to a new chain of bones.
     std::vector<int> AddLimb(const std::string& name, int parent, const std::vector<Section>& sections,
                              const Coat& coat, const Mat4& space);
@@ -109,8 +109,9 @@ void AddNeckBone(Vec3 position);
     Animal _animal;
     Hide _hide;
     Shape _torso;
-Shape _skin;
+    Shape _skin;
     Shape _eyes;  ///< Kept apart so that no shade is baked into them.
+    Shape _farEyes;
     Shape _face;  ///< In head units: what eyes and lines are laid on.
     Mat4 _headSpace{1};
     int _neckParent = 0;

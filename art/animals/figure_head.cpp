@@ -25,6 +25,11 @@ Shape Eye(Color iris) {
     return (white.Turn({90, 0, 0}) + pupil.Turn({90, 0, 0}).Paint(shade) + glint).Scale({1, 1.15f, 1});
 }
 
+/// Simplifying a real eye would lose its pupil.
+Shape FarEye() {
+    return Polygon(Oval({1.04f, 1.2f}, 7)).Move({0, 0, 0.05f}) + Spike({0, 0, 0.1f}, {0, 0, 0.4f}, 0.9f, 7).Paint(kInk);
+}
+
 /// Standing on the origin, 1 wide and 1 high.
 Shape Ear(EarTip tip) {
     if (tip == EarTip::Round) return Ellipsoid({0.5f, 0.55f, 0.2f}, 8, 6).Move({0, 0.45f, 0});
@@ -79,15 +84,21 @@ void Figure::Eyes(float yawDeg, float pitchDeg, float size, Color iris, Vec3 fro
     const Vec3 outwards = Euler({-pitchDeg, yawDeg, 0}) * Vec3(0, 0, 1);
     const RayHit socket = RayTarget(_face).Cast(from + outwards * kOutside, -outwards).value();
     for (const Vec3 flip : {Vec3(1), Vec3(-1, 1, 1)}) {
-        const Shape eye = Eye(iris).Scale(size).Face(socket.normal * flip);
-        _eyes += InHead(Hide::Plain(eye.Move((socket.position + socket.normal * size * 0.04f) * flip)))
-                     .Bind(_animal.bones.head);
+        const auto set = [&](const Shape& eye) {
+            const Shape placed = eye.Scale(size)
+                                     .Face(socket.normal * flip)
+                                     .Move((socket.position + socket.normal * size * 0.04f) * flip);
+            return InHead(Hide::Plain(placed)).Bind(_animal.bones.head);
+        };
+        _eyes += set(Eye(iris));
+        _farEyes += set(FarEye());
     }
 }
 
 void Figure::Dots(Vec2 center, Vec2 radii, Color color) {
     const RayHit hit = FromFront(RayTarget(_face), center);
-    const Shape dot = Polygon(Oval(radii, 8)).Paint(color).Face(hit.normal).Move(hit.position + hit.normal * kDecalLift);
+    const Shape dot =
+        Polygon(Oval(radii, 8)).Paint(color).Face(hit.normal).Move(hit.position + hit.normal * kDecalLift);
     _skin += InHead(Hide::Plain(dot.BothSides())).Bind(_animal.bones.head);
 }
 
