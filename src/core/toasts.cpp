@@ -4,6 +4,7 @@
 #include "core/objects.h"
 #include "core/timers.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
 
@@ -17,9 +18,20 @@ constexpr float kFadeOutSec = 1;
 constexpr float kStartAlpha = 0.5f;
 constexpr float kStartY = 120;
 constexpr float kEndY = 40;
+constexpr Vec2 kBackingPadding{32, 16};
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
 float _lastAnimeTxtTime = -kSpacingSec;
+
+/// Drifts a part of a toast down while it fades in and out, and returns the last fade. In real time, or a toast raised
+/// behind a pause would hang there until the game went on.
+Tween Float(Handle<ui::Graphic> part, float alpha) {
+    part->SetAlpha(kStartAlpha);
+    part->Layout().SetAnchoredPosition({0, kStartY});
+    ui::TweenAnchoredPosition(part->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
+    ui::TweenAlpha(part, alpha, kFadeInSec).UseRealTime();
+    return ui::TweenAlpha(part, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime();
+}
 
 void ShowToast(const std::string& msg, const ToastOptions& options) {
     if (_isCameraMode) return;
@@ -30,17 +42,17 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
 
     const auto label = toast->FindChild("TextName")->GetComponent<ui::Text>();
     label->SetText(msg);
-    label->SetColor({0, 0, 0, kStartAlpha});
+    label->SetColor(engine::kBlack);
     if (options.txtW > 0) label->Layout().SetSize(Vec2(options.txtW));
     if (options.outlineWidth0 >= 0) label->SetOutlineWidth(options.outlineWidth0);
 
-    // In real time, or a toast raised behind a pause would hang there until the game went on.
-    label->Layout().SetAnchoredPosition({0, kStartY});
-    ui::TweenAnchoredPosition(label->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
-    ui::TweenAlpha(label, options.alpha, kFadeInSec).UseRealTime();
-    ui::TweenAlpha(label, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime().OnComplete([toast] {
-        toast->Destroy();
-    });
+    const auto backing = toast->FindChild("Backing")->GetComponent<ui::Image>();
+    const float textWidth = std::min(label->PreferredSize().x, label->Layout().Size().x);
+    backing->Layout().SetSize(Vec2(textWidth, label->WrappedHeight()) + kBackingPadding);
+    backing->Owner().SetActive(true);
+
+    Float(backing, options.alpha);
+    Float(label, options.alpha).OnComplete([toast] { toast->Destroy(); });
 }
 
 }  // namespace

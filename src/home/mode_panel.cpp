@@ -101,6 +101,7 @@ void ShowWaitingView() {
     for (const Handle<ui::Button>& button : _CanvasDifficulty->GetComponentsInChildren<ui::Button>()) {
         button->Owner().SetActive(false);
     }
+    Com::Show(_CanvasDifficulty->FindChild("Parade"));
     Com::SetTxt("TitleDifficulty", "Loading", _CanvasDifficulty);
     Com::SetTxt("InfoDifficulty", "Please wait...", _CanvasDifficulty);
 }

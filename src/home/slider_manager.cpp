@@ -30,6 +30,7 @@ constexpr int kChannelCount = kChannels.size();
 constexpr Vec2 kFirstPartButton{-34, 183};
 constexpr float kPartButtonPitch = 50;
 constexpr float kPartButtonSide = 28;
+constexpr Color kChosenPartTint{1, 1, 0, 1};
 
 std::vector<engine::MaterialPtr> MaterialsOf(ObjectHandle item) {
     std::vector<engine::MaterialPtr> materials;
@@ -79,12 +80,15 @@ private:
             button->GetComponent<ui::Rect>()->SetSize(Vec2(kPartButtonSide));
             Com::XY2(button, kFirstPartButton.x + kPartButtonPitch * static_cast<float>(part), kFirstPartButton.y);
             Com::SetTxt("Text", std::to_string(part + 1), button);
-            Com::Btn(button, [this, part] { Select(part); });
+            _partButtons.push_back(Com::Btn(button, [this, part] { Select(part); }));
         }
     }
 
     void Select(int part) {
         _part = part;
+        for (int i = 0; const Handle<ui::Button> button : _partButtons) {
+            Com::SetBtnColor(button, i++ == part ? kChosenPartTint : engine::kWhite);
+        }
         for (int channel = 0; channel < kChannelCount; ++channel) {
             SliderOf(channel).SetValueSilently(_materials[part]->color[channel]);
         }
@@ -110,6 +114,7 @@ private:
 
     std::string _itemName;
     std::vector<engine::MaterialPtr> _materials;
+    std::vector<Handle<ui::Button>> _partButtons;
     int _part = 0;
 };
 

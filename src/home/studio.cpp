@@ -14,7 +14,7 @@ namespace {
 
 // What the studio shows at its own size: a student from head to foot, and the room that an animal needs to turn.
 constexpr float kFramedHeight = 6.6f;
-constexpr float kFramedRadius = 3.8f;
+constexpr float kFramedRadius = 4.3f;
 
 /// How far the camera stands beside the stage on a 16:9 screen.
 constexpr float kCameraOffset = 4.1f;
