@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -16,9 +17,14 @@ namespace {
 
 constexpr glm::ivec2 kMinSizePoints{400, 225};
 
-/// SDL falls back on these when it finds no display.
-bool IsInvisibleDriver(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+bool ConnectToDisplay() {
+    // With none of these there is no desktop, and looking for one would only print the libraries' own complaints.
+    constexpr const char* kDesktopVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    if (std::ranges::none_of(kDesktopVariables, [](const char* name) { return SDL_getenv(name) != nullptr; }) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    // SDL falls back on these when it finds no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
 /// A software rasteriser takes and frees many megabytes in every frame. Giving them back to the system each time, as
@@ -58,10 +64,11 @@ Window::Window(const WindowConfig& config) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Where there is no OpenGL, GLX ends the process with an X error, while EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        (!config.isOffscreen && IsInvisibleDriver(SDL_GetCurrentVideoDriver()))) {
+    if (!(config.isOffscreen ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : ConnectToDisplay())) {
         Fail("There is no display to open a window on.");
     }
 

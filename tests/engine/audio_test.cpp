@@ -15,7 +15,7 @@ TEST_P(AudioTest, ASourcePlaysByTheRealClock) {
     Time().SetScale(0);
 
     const auto source = CreateObject("Source")->AddComponent<AudioSource>();
-    for (const char* path : {"SE/SE_fanfare", "BGM/BGM_game"}) {
+    for (const char* path : {"Sound/SE_fanfare", "BGM/BGM_game"}) {
         const auto clip = Assets().Load<AudioClip>(path);
         ASSERT_TRUE(clip);
         const auto playsAfter = [&](double lengths) {
