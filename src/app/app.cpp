@@ -36,10 +36,9 @@ platform::Window& App::Window() { return _window ? *_window : _window.emplace(_w
 void App::RunFrame(double realDeltaSec) {
     _services.ads.Update(realDeltaSec);
     if (_services.ads.IsCoveringGame()) {
-        _coveredSec += realDeltaSec;
-        _engine->RunInterfaceOnly();
+        _engine->RunInterfaceOnly(realDeltaSec);
     } else {
-        _engine->RunFrame(realDeltaSec + std::exchange(_coveredSec, 0));
+        _engine->RunFrame(realDeltaSec);
         SendFirstResume();
     }
     _services.store.EndFrame();

@@ -47,7 +47,6 @@ private:
     std::optional<platform::Window> _window;
     std::optional<engine::Engine> _engine;
 
-    double _coveredSec = 0;  ///< Spent under a full-screen ad, and still owed to the real clock.
     bool _hasSentFirstResume = false;
     bool _wasSaveFailing = false;
 };

@@ -107,7 +107,9 @@ void Engine::RunFrame(double realDeltaSec) {
     s.physics.Sync();
 }
 
-void Engine::RunInterfaceOnly() {
+void Engine::RunInterfaceOnly(double realDeltaSec) {
+    _systems->clock.BeginStillFrame(realDeltaSec);
+    _systems->tweens.Age(realDeltaSec);
     _systems->input.BeginFrame();
     _systems->screens.Update();
 }

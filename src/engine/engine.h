@@ -32,8 +32,9 @@ public:
     /// Simulates one frame that lasted `realDeltaSec`.
     void RunFrame(double realDeltaSec);
 
-    /// A frame in which the widgets answer to input while the clocks, and all else, stand still.
-    void RunInterfaceOnly();
+    /// A frame in which the widgets answer to input and real time passes, but nothing else runs. Delayed calls that
+    /// fall due wait for the next full frame.
+    void RunInterfaceOnly(double realDeltaSec);
 
     /// Draws the scene and then the UI into the bound framebuffer of the current OpenGL ES 3 context, which must be
     /// the same each time and outlive the engine. Drawing never changes a run.

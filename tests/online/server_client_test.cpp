@@ -49,8 +49,10 @@ TEST_F(OnlineTest, TheUploadHasItsFieldsInOrderAndAnEncipheredCopyOfTheScores) {
               "inGameDate quality Volume lang gameOverCount retry retire larger smaller device os ver isIOS Memory "
               "event dataDovrin");
     EXPECT_EQ(last.form.Text("charaName"), "A&B=C+あ");
-    EXPECT_STREQ(Com::DecryptString(last.form.Text("dataDovrin"))->c_str(),
-                 (last.query.Text("d") + "\t1000\t10\t0\t1\t0\t0\t0\t0\t7").c_str());
+    EXPECT_STREQ(
+        Com::DecryptString(last.form.Text("dataDovrin"))->c_str(),
+        fmt::format("{}\t1000\t10\t0\t1\t{}\t0\t0\t0\t7", last.query.Text("d"), Store().GetInt("endQuestCount"))
+            .c_str());
 
     const std::string log = engine::ReadFile(_dataDir.Path() / "quorvel.log");
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(platform::Settings().urlToken)));
@@ -108,10 +110,11 @@ TEST_F(OnlineTest, TheThreePagesShowAndClose) {
     PresetReturningPlayer();
     Store().SetString("charaName", "Mia&Leo Ko");
     Store().SetString("uid", "a&p=x#");
-    EnterGame();
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
 
-    const std::pair<void (*)(), const char*> pages[] = {
-        {Com::ShowRanking, "Mia＆Leo Ko"}, {Com::ShowSeiseki, "2024/04/01 09:08:07"}, {Com::ShowStaffrollPage, "Starring"}};
+    const std::pair<void (*)(), const char*> pages[] = {{Com::ShowRanking, "Mia＆Leo Ko"},
+                                                        {Com::ShowSeiseki, "2024/04/01 09:08:07"},
+                                                        {Com::ShowStaffrollPage, "Starring"}};
     for (const auto& [show, text] : pages) {
         show();
         EXPECT_TRUE(Shows("Now Loading..."));
@@ -201,7 +204,8 @@ TEST_P(SickServerTest, NothingSticksAndNoCoinIsLost) {
 constexpr const char* kHealthNames[] = {"Down", "Slow", "Rubbish"};
 
 INSTANTIATE_TEST_SUITE_P(Online, SickServerTest,
-                         testing::Values(OnlineTest::Health::Down, OnlineTest::Health::Slow, OnlineTest::Health::Rubbish),
+                         testing::Values(OnlineTest::Health::Down, OnlineTest::Health::Slow,
+                                         OnlineTest::Health::Rubbish),
                          [](const auto& info) { return kHealthNames[info.index]; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/time/clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -18,6 +19,12 @@ void Clock::BeginFrame(double realDeltaSec) {
     _unsimulatedSec += deltaSec;
     _realDeltaSec = static_cast<float>(realDeltaSec);
     _deltaSec = static_cast<float>(deltaSec);
+}
+
+void Clock::BeginStillFrame(double realDeltaSec) {
+    const float scale = std::exchange(_scale, 0);
+    BeginFrame(realDeltaSec);
+    _scale = scale;
 }
 
 bool Clock::TakePhysicsStep() {

@@ -37,6 +37,9 @@ public:
 
     void BeginFrame(double realDeltaSec);
 
+    /// A frame in which only real time passes, whatever the scale.
+    void BeginStillFrame(double realDeltaSec);
+
     /// Takes one physics step out of the game time not yet simulated, or returns false when less than one is left.
     bool TakePhysicsStep();
 

@@ -72,6 +72,12 @@ void Scheduler::Update(const Clock& clock) {
     }
 }
 
+void Scheduler::Age(double realDeltaSec) {
+    for (const auto& tween : _tweens) {
+        if (tween->usesRealTime && !tween->isPaused) tween->elapsedSec += realDeltaSec;
+    }
+}
+
 void Scheduler::Clear() {
     _tweens.clear();
     _tweensByTarget.clear();

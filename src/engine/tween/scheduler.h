@@ -38,6 +38,10 @@ public:
 
     void Kill(ObjectHandle target);
     void Update(const Clock& clock);
+
+    /// Lets real time pass without running anything. What falls due runs at the next Update.
+    void Age(double realDeltaSec);
+
     void Clear();
 
     std::size_t Count() const { return _tweens.size(); }

@@ -46,7 +46,7 @@ void HandleOnAdOpened() {
     Com::OnSuspend();
 }
 
-/// Timers stand still under the ad, so a later second on the calendar means that it is over.
+/// No timer fires under the ad, so a later second on the calendar means that it is over.
 void FinishAfter(std::int64_t shownSec, const RequestRef& request) {
     Com::SetTimeout(
         [=] {

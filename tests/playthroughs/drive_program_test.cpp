@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "temp_folder.h"
+
+namespace {
+
+using testing::StartsWith;
+
+/// What quorvel-drive answers to `commands` on a fresh install.
+std::string Drive(std::string_view commands, int seed = 1) {
+    const TempFolder folder;
+    engine::WriteFile(folder.Path() / "in", commands);
+    const std::string line =
+        fmt::format("cd '{}' && '{}/../../bin/quorvel-drive' --data-dir data --now 1712750400 --seed {} <in >out",
+                    folder.Path().string(), engine::InstalledShareDir().string(), seed);
+    EXPECT_EQ(std::system(line.c_str()), 0);
+    return engine::ReadFile(folder.Path() / "out");
+}
+
+TEST(DriveProgram, AnswersEveryLineAndGoesOnAfterAnError) {
+    constexpr const char* kError = R"({"ok":false,"error":")";
+    const std::pair<const char*, const char*> exchanges[] = {
+        {R"(["set","p","vector",[1,0.65,3]])", R"({"ok":true,"value":null})"},
+        {R"(["get","p"])", R"({"ok":true,"value":[1.0,0.65,3.0]})"},
+        {R"(["set","n","int",4294967296])", kError},
+        {R"(["get","n"])", R"({"ok":true,"value":null})"},
+        {"rubbish", kError},
+        {R"(["wait"])", kError},
+        {R"(["wait",-1])", kError},
+        {R"(["wait",1])", R"({"ok":true)"},
+        {R"(["tap","NoSuchButton"])", kError},
+        {R"(["scene"])", R"({"ok":true,"value":"Boot"})"},
+    };
+    std::string commands;
+    for (const auto& [command, answer] : exchanges) commands += fmt::format("{}\n", command);
+
+    const std::string output = Drive(commands);
+    const auto answers = engine::Split(output, '\n');
+    ASSERT_EQ(answers.size(), std::size(exchanges) + 1);
+    for (std::size_t i = 0; i < std::size(exchanges); ++i) {
+        EXPECT_THAT(std::string(answers[i]), StartsWith(exchanges[i].second)) << exchanges[i].first;
+    }
+}
+
+TEST(DriveProgram, TheSameSeedAndInputGiveTheSameRun) {
+    constexpr std::string_view kFirstLaunch = R"(["wait",2]
+["tap-text","English"]
+["wait",3]
+["texts"]
+["sounds"]
+)";
+    const std::string first = Drive(kFirstLaunch);
+    EXPECT_THAT(first, testing::Not(testing::HasSubstr("\"error\"")));
+    EXPECT_EQ(Drive(kFirstLaunch), first);
+    EXPECT_NE(Drive(kFirstLaunch, 2), first);
+}
+
+}  // namespace
