@@ -12,6 +12,10 @@ TEST_F(HomeTest, ANewPlayerIsNamedAndFindsTheShopLocked) {
     ASSERT_TRUE(WaitForText("You can change it later", 30));
 
     Game().Tap("NameSetting/InputField");
+    for (std::size_t letters = Store().GetString("charaName").size(); letters > 0; --letters) {
+        Game().Key("backspace", true);
+        Game().Key("backspace", false);
+    }
     Game().Type("\u3000<b>さくら</b> 0123456789");
     Game().Tap("BtnNameOK");
     EXPECT_EQ(Store().GetString("charaName"), "<b>さくら</b> 01234567");
