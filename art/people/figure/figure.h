@@ -17,7 +17,7 @@ public:
     /// Below the hips it follows the thighs, as a hem or a skirt does.
     Shape OnBody(Shape shape) const;
     Shape OnBothSides(const Shape& shape, const std::vector<std::string>& roles, float blend) const;
-    Shape OnArms(const Shape& shape) const { return OnBothSides(shape, {"Arm", "ForeArm", "Hand"}, 0.045f); }
+    Shape OnArms(const Shape& shape) const { return OnBothSides(shape, {"Arm", "ForeArm"}, 0.045f); }
     Shape OnLegs(const Shape& shape) const;
 
     Shape& LayerFor(const Fabric& fabric) { return fabric.takesTint ? cloth : trim; }

@@ -83,7 +83,8 @@ void AddHands(Figure& figure, Color color) {
                      {at(0.148f, z), 0}},
                     {.sides = width > 0.02f ? 6 : 4, .start = Cap::Open, .end = Cap::Open, .side = kLimb.side});
     };
-    const Shape palm = Loft({{at(-0.02f, 0), 0.031f},
+    const Shape palm = Loft({{at(-0.026f, 0), 0},
+                             {at(-0.008f, 0), 0.031f},
                              {at(0.035f, 0), 0.048f, 0.029f},
                              {at(0.074f, 0.002f), 0.049f, 0.024f},
                              {at(0.088f, 0), 0}},
@@ -91,7 +92,7 @@ void AddHands(Figure& figure, Color color) {
     const Shape thumb = Loft(
         {{at(0.018f, 0.02f, -0.004f), 0.019f}, {at(0.058f, 0.06f, -0.016f), 0.015f}, {at(0.072f, 0.068f, -0.02f), 0}},
         {.sides = 5, .start = Cap::Open, .end = Cap::Open});
-    figure.trim += figure.OnBothSides(Plain(palm + thumb, color), {"ForeArm", "Hand"}, 0.02f);
+    figure.trim += figure.OnBothSides(Plain(palm + thumb, color), {"Hand"}, 0);
     figure.trim += figure.OnBothSides(Plain(finger(0.031f, 0.019f), color), {"HandPointer1", "HandPointer2"}, 0.015f);
     figure.trim += figure.OnBothSides(Plain(finger(-0.012f, 0.036f), color), {"HandFingers1", "HandFingers2"}, 0.015f);
 }
@@ -105,7 +106,8 @@ void AddSleeves(Figure& figure, const Fabric& fabric, const TopCut& cut) {
     }));
     if (cut.cuff) AddArmBands(figure, *cut.cuff, cut.sleeveEnd - 0.022f, cut.sleeveEnd + 0.004f, endEase);
     if (cut.sleeveEnd < kLongSleeve) {
-        figure.trim += figure.OnArms(Plain(ArmTube(cut.sleeveEnd - 0.02f, kWrist.x + 0.01f, Vec2(0)), figure.skin));
+        figure.trim +=
+            figure.OnArms(Plain(ArmTube(cut.sleeveEnd - 0.02f, kWrist.x, Vec2(0), Cap::Open, Cap::Flat), figure.skin));
     }
 }
 

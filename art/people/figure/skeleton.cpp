@@ -22,7 +22,7 @@ constexpr BoneRow kTrunk[] = {
     {"Main",       "",           {0, 0, 0},                     "Main", false},
     {"PelvisRoot", "Main",       kHips,                         "DeformationSystem", false},
     {"Hips",       "PelvisRoot", kHips,                         "Root_M"},
-    {"Spine",      "Hips",       {0, 0.95f, 0.006f},            "Spine1_M"},
+    {"Spine",      "Hips",       kWaist,                        "Spine1_M"},
     {"Spine1",     "Spine",      {0, 1, 0.006f}},
     {"Spine2",     "Spine1",     kChest,                        "Chest_M"},
     {"Spine3",     "Spine2",     {0, 1.2f, 0},                  "", false},

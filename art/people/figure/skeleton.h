@@ -12,6 +12,7 @@ inline constexpr Vec3 kHips{0, 0.85f, 0.008f};
 inline constexpr Vec3 kHipJoint = kHips + Vec3(0.0777f, 0, 0);
 inline constexpr Vec3 kKnee = kHipJoint + Vec3(0, -0.4139f, 0.006f);
 inline constexpr Vec3 kAnkle{kHipJoint.x, 0.08f, 0};
+inline constexpr Vec3 kWaist{0, 0.95f, 0.006f};
 inline constexpr Vec3 kChest = kHips + Vec3(0, 0.2103f, -0.0025f);
 inline constexpr Vec3 kShoulder = kChest + Vec3(0.1253f, 0.2168f, -0.0269f);
 inline constexpr Vec3 kElbow = kShoulder + Vec3(0.238f, 0, 0);
