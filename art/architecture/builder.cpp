@@ -137,9 +137,9 @@ void Builder::Ramp(Vec3 from, Vec3 to, float width, float thickness) const {
     _site->AddSolid({ToWorld(center), _pose.rotation * slope}, {width, thickness, glm::distance(from, to)});
 }
 
-void Builder::Occluder(const Volume& volume) const {
+void Builder::Occluder(const Volume& volume, Vec3 facing) const {
     const Vec3 a = ToWorld(volume.min), b = ToWorld(volume.max);
-    _site->AddOccluder({glm::min(a, b), glm::max(a, b)});
+    _site->AddOccluder({glm::min(a, b), glm::max(a, b)}, _pose.rotation * facing);
 }
 
 Builder Stretch::At(const Builder& ground, float share) const {

@@ -56,8 +56,9 @@ public:
     void Solid(Vec3 base, Vec3 size) const { Solid(Volume::On(base, size)); }
     /// A solid slope whose top runs between two points. A thin and thick one makes a stair's railing.
     void Ramp(Vec3 from, Vec3 to, float width, float thickness = 0.15f) const;
-    /// Hides what is behind it from the renderer. The heading must be a multiple of 90 degrees.
-    void Occluder(const Volume& volume) const;
+    /// Hides what is behind it from the renderer: from all sides, or only from the one it is `facing`. The heading
+    /// must be a multiple of 90 degrees.
+    void Occluder(const Volume& volume, Vec3 facing = Vec3(0)) const;
 
 private:
     Builder SeenFrom(Range range) const;

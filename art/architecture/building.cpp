@@ -14,7 +14,7 @@ constexpr float kWallSkinM = 0.1f;
 constexpr float kFloorSkinM = 0.2f;
 constexpr float kOpeningReachM = 0.4f;
 constexpr float kWindowDepthM = 0.25f;
-constexpr float kSmallestOccluderM2 = 5;
+constexpr float kSmallestOccluderM2 = 0.1f;
 constexpr float kSkirtingM = 0.1f;
 
 int AxisOf(Side side) { return side == Side::North || side == Side::South ? 2 : 0; }
@@ -60,11 +60,13 @@ public:
         for (const Volume& piece : _pieces) _world.Solid(piece);
     }
 
+    /// Like the face itself, they hide nothing from behind.
     void MakeOccluders() const {
+        Vec3 facing(0);
+        facing[_axis] = _facing;
         for (const Volume& piece : _pieces) {
             const Vec3 size = piece.Size();
-            const float u = size[(_axis + 1) % 3], v = size[(_axis + 2) % 3];
-            if (u * v >= kSmallestOccluderM2 && std::min(u, v) > 0.8f) _world.Occluder(piece);
+            if (size[(_axis + 1) % 3] * size[(_axis + 2) % 3] >= kSmallestOccluderM2) _world.Occluder(piece, facing);
         }
     }
 
@@ -136,7 +138,7 @@ void FinishShellWall(const Skin& skin, const Volume& shell, const ShellStyle& st
                      const std::vector<Opening>& openings) {
     for (const Opening& opening : openings) {
         if (opening.kind != Kind::Window || !skin.Meets(opening)) continue;
-        WindowFromWithout(skin.Below(opening.volume), skin.SizeOf(opening.volume), style.trim);
+        WindowFromWithout(skin.Below(opening.volume), skin.SizeOf(opening.volume), style.trim, style.litShare);
     }
     const float plinthTop = shell.min.y + style.plinthHeight;
     skin.Paint(shell.min.y, plinthTop, style.plinth, Finish::Bricks);
@@ -239,6 +241,7 @@ void Building::Build() const {
             OpenToNeighbours(skin, _shells);
             CutPassages(skin, _openings, style.trim);
             skin.MakeSolid();
+            skin.MakeOccluders();
             if (skin.IsWall()) {
                 FinishShellWall(skin, shell.Bounds(), style, _openings);
             } else {

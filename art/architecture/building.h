@@ -25,6 +25,7 @@ struct ShellStyle {
     Color roof = palette::kStone;
     Finish roofFinish = Finish::Tiles;
     float plinthHeight = 0.8f;
+    float litShare = 0.45f;  ///< Of the windows, at night.
 };
 
 /// A box of a building, with the spots at which to furnish it. All are at the height of its floor.

@@ -79,7 +79,7 @@ void Bin(const Builder& at, Color color) {
 
 void Carton(const Builder& at, Vec3 size) {
     at.Box({0, 0, 0}, size, Darker(Rgb(0xdcb27a), at.Roll().Between(0.86f, 1)));
-    at.Box({0, size.y * 0.7f, 0}, {0.08f, size.y * 0.3f + 0.005f, size.z + 0.01f}, kCream);
+    at.Plate({0, size.y * 0.8f, size.z / 2 + 0.005f}, {0.08f, size.y * 0.4f}, kCream);
 }
 
 void Computer(const Builder& at) {

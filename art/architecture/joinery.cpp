@@ -47,10 +47,10 @@ void WindowFromWithin(const Builder& at, Vec2 size, float depth, Color color) {
     }
 }
 
-void WindowFromWithout(const Builder& at, Vec2 size, Color frame) {
-    const bool lit = at.Roll().Chance(0.45f);
+void WindowFromWithout(const Builder& at, Vec2 size, Color frame, float litShare) {
+    const bool lit = at.Roll().Chance(litShare);
     at.Plate({0, size.y / 2, 0.02f}, size + 0.14f, frame);
-    at.Middle().Box({0, -0.14f, 0.06f}, {size.x + 0.26f, 0.08f, 0.12f}, frame);
+    at.Close().Box({0, -0.14f, 0.06f}, {size.x + 0.26f, 0.08f, 0.12f}, frame);
     const int panes = PaneCount(size.x);
     const float width = size.x / panes;
     for (int i = 0; i < panes; ++i) {

@@ -12,7 +12,7 @@ void Doorway(const Builder& at, Vec2 size, float depth, Color color);
 void WindowFromWithin(const Builder& at, Vec2 size, float depth, Color color);
 
 /// A frame and panes laid on the wall. Some windows stay lit at night.
-void WindowFromWithout(const Builder& at, Vec2 size, Color frame);
+void WindowFromWithout(const Builder& at, Vec2 size, Color frame, float litShare = 0.45f);
 
 /// One pane facing +z that mirrors the sky or, when `lit`, shows a lamp behind it.
 void Pane(const Builder& at, Vec3 center, Vec2 size, bool lit);

@@ -9,7 +9,7 @@ struct Foliage {
     Color underside, top;
 };
 
-constexpr Foliage kBlossom{Rgb(0xf096b6), Rgb(0xffe3ec)};
+constexpr Foliage kBlossom{Rgb(0xf995b6), Rgb(0xffe0ea)};
 constexpr Foliage kGreens[] = {
     {Rgb(0x3f8f52), Rgb(0x9bd466)},
     {Rgb(0x3a8758), Rgb(0x7fc76a)},
@@ -22,20 +22,23 @@ constexpr Color kBark = Rgb(0x7a5647);
 Shape Clump(Dice& dice, Vec3 center, float radius, const Foliage& foliage, int sides = 7) {
     const Vec3 turn{dice.Between(-25, 25), dice.Between(0, 360), 0};
     const float lift = dice.Between(-0.12f, 0.12f);
-    return Sphere(radius, sides, (sides + 1) / 2)
-        .Turn(turn)
-        .Scale({1, 0.8f, 1})
-        .Paint([&](Vec3 point) {
-            return glm::mix(foliage.underside, foliage.top,
-                            glm::clamp(0.55f + lift + point.y / radius * 0.7f, 0.0f, 1.0f));
-        })
-        .Move(center);
+    Shape clump = Sphere(radius, sides, (sides + 1) / 2)
+                      .Turn(turn)
+                      .Scale({1, 0.8f, 1})
+                      .Paint([&](Vec3 point) {
+                          return glm::mix(foliage.underside, foliage.top,
+                                          glm::clamp(0.55f + lift + point.y / radius * 0.7f, 0.0f, 1.0f));
+                      })
+                      .Move(center);
+    // Leaves let light through, so even their far side is not in full shade.
+    for (Vertex& vertex : clump.vertices) vertex.normal = glm::normalize(vertex.normal + Vec3(0, 0.7f, 0));
+    return clump;
 }
 
 Vec3 Outward(float yawDeg, float distance, float height) { return Euler({0, yawDeg, 0}) * Vec3(0, height, distance); }
 
 void Trunk(const Builder& at, float radius, float height) {
-    at.Add(Lathe({{radius * 1.6f, 0}, {radius, 0.35f}, {radius * 0.75f, height}}, 6, 80).Paint(kBark));
+    at.Add(Lathe({{radius * 1.6f, 0}, {radius, 0.35f}, {radius * 0.75f, height}}, 5, 80).Paint(kBark));
     at.Solid({0, 0, 0}, {radius * 1.8f, height, radius * 1.8f});
 }
 
@@ -55,26 +58,29 @@ void CherryTree(const Builder& at, bool lush) {
     Dice dice = at.Roll();
     const float size = dice.Between(0.92f, 1.12f), startDeg = dice.Between(0, 360);
     const int boughs = lush ? 5 : 4;
-    Shape tree = Clump(dice, {0, 4.5f, 0}, 1.6f, kBlossom, lush ? 9 : 7);
+    Shape tree = Clump(dice, {0, 4.5f, 0}, 1.6f, kBlossom, lush ? 8 : 6);
+    Shape sprays;
     for (int i = 0; i < boughs; ++i) {
         const float yawDeg = startDeg + 360.0f * i / boughs;
         const Vec3 tip = Outward(yawDeg, 1.55f, dice.Between(3.3f, 3.8f));
         tree += Rod({0, 1.6f, 0}, tip, 0.1f, 4).Paint(kBark);
-        tree += Clump(dice, tip, dice.Between(1.2f, 1.4f), kBlossom, lush ? 9 : 6);
+        tree += Clump(dice, tip, dice.Between(1.2f, 1.4f), kBlossom, lush ? 8 : 6);
         if (!lush) continue;
-        tree += Clump(dice, Outward(yawDeg + 36, 2.35f, 3.1f), 0.8f, kBlossom);
-        tree += Clump(dice, Outward(yawDeg + 30, 1.5f, 4.45f), 0.9f, kBlossom);
+        sprays += Clump(dice, Outward(yawDeg + 36, 2.2f, 3.1f), 0.8f, kBlossom);
+        sprays += Clump(dice, Outward(yawDeg + 30, 1.4f, 4.4f), 0.9f, kBlossom);
     }
     at.Add(tree.Scale({size, 1, size}));
     Trunk(at, 0.24f, 2);
-    if (lush) FallenPetals(at, dice);
+    if (!lush) return;
+    at.Close().Add(sprays.Scale({size, 1, size}));
+    FallenPetals(at, dice);
 }
 
 void ShadeTree(const Builder& at) {
     Dice dice = at.Roll();
     const Foliage& foliage = dice.Pick(kGreens);
     const float size = dice.Between(0.9f, 1.2f), startDeg = dice.Between(0, 360);
-    Shape crown = Clump(dice, {0, 4.5f, 0}, 1.5f, foliage);
+    Shape crown = Clump(dice, {0, 4.5f, 0}, 1.5f, foliage, 6);
     for (int i = 0; i < 3; ++i) crown += Clump(dice, Outward(startDeg + 120 * i, 0.95f, 3.3f), 1.3f, foliage, 6);
     at.Add(crown.Scale(size));
     Trunk(at, 0.2f, 3);
@@ -95,11 +101,11 @@ void PineTree(const Builder& at) {
 void Shrub(const Builder& at, float radius) {
     Dice dice = at.Roll();
     const Foliage& foliage = dice.Pick(kGreens);
-    at.Add(Clump(dice, {0, radius * 0.55f, 0}, radius, foliage));
+    at.Close().Add(Clump(dice, {0, radius * 0.55f, 0}, radius, foliage));
 }
 
 void Hedge(const Builder& ground, const Stretch& stretch, float height, float thickness) {
-    stretch.Divide(ground, 8, [&](const Builder& at, float length) {
+    stretch.Divide(ground, 16, [&](const Builder& at, float length) {
         const Foliage& foliage = kGreens[1];
         const Shape hedge =
             RoundedBox({length + 0.3f, height + 0.3f, thickness}, 0.25f).Move({0, height / 2 - 0.15f, 0});
@@ -147,7 +153,7 @@ void PottedPlant(const Builder& at, float height) {
 }
 
 void Woods(const Builder& ground, const Stretch& stretch) {
-    stretch.Divide(ground.Far(), 6.5f, [](const Builder& at, float) {
+    stretch.Divide(ground.Far(), 7.5f, [](const Builder& at, float) {
         Dice dice = at.Roll();
         const float radius = dice.Between(4, 6);
         const Foliage& foliage = dice.Chance(0.18f) ? kBlossom : dice.Pick(kGreens);

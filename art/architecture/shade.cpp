@@ -25,8 +25,8 @@ constexpr float kOverlapM = 0.002f;
 struct Sampling {
     float stepM, reachM, tolerance;
 };
-constexpr Sampling kIndoors{0.34f, 1.0f, 0.07f};
-constexpr Sampling kOutdoors{0.6f, 1.2f, 0.11f};
+constexpr Sampling kIndoors{0.4f, 1.0f, 0.11f};
+constexpr Sampling kOutdoors{0.7f, 1.2f, 0.14f};
 
 /// A spiral over the hemisphere round +z, denser towards its pole.
 const std::array<Vec3, kRayCount> kRays = [] {

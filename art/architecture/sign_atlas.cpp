@@ -16,9 +16,10 @@ constexpr int kMarginPixels = 4;
 
 /// Small signs are read from close by and large ones from afar, so pixels grow far more slowly than size.
 glm::ivec2 PixelsFor(Vec2 size) {
-    const float area = size.x * size.y;
-    const float perMetre = std::min(125 / std::pow(std::min(area, 6.0f), 0.2f) / std::sqrt(std::max(area / 6, 1.0f)),
-                                    500 / std::max(size.x, size.y));
+    constexpr float kPixelsPerMetreOfOneSquareMetre = 115;
+    constexpr float kLongestSide = 496;
+    const float perMetre =
+        std::min(kPixelsPerMetreOfOneSquareMetre / std::cbrt(size.x * size.y), kLongestSide / std::max(size.x, size.y));
     return glm::max(glm::ivec2(size * perMetre) / 8 * 8, 16);
 }
 

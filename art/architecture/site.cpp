@@ -43,6 +43,13 @@ void Site::AddSolid(const Pose& pose, Vec3 size) {
     AddBoxCollider(_solids.emplace_back(Node{.name = "Solid", .pose = pose, .isStatic = true}), Vec3(0), size);
 }
 
+void Site::AddOccluder(const Volume& volume, Vec3 facing) {
+    const glm::ivec3 way = glm::round(facing);
+    _occludersByFacing[fmt::format("[{},{},{}]", way.x, way.y, way.z)].push_back(
+        fmt::format("[{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f}]", volume.min.x, volume.min.y, volume.min.z,
+                    volume.max.x, volume.max.y, volume.max.z));
+}
+
 Mesh Site::ShadeCasters() const {
     Shape casters;
     for (const Part& part : _parts) {
@@ -66,22 +73,18 @@ void Site::BakeShade() {
     });
 }
 
-Node Site::Root() const {
-    Node root{.name = _name, .isStatic = true};
-    std::vector<std::string> boxes;
-    for (const Volume& box : _occluders) {
-        boxes.push_back(fmt::format("[{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f}]", box.min.x, box.min.y, box.min.z,
-                                    box.max.x, box.max.y, box.max.z));
+void Site::AddOccluders(Model& model) const {
+    for (const auto& [facing, boxes] : _occludersByFacing) {
+        const std::string settings = fmt::format(R"({{"facing":{},"boxes":[{}]}})", facing, fmt::join(boxes, ","));
+        model.Add(Node{.name = "Occluders", .parent = 0, .isStatic = true, .components = {{"Occluder", settings}}});
     }
-    if (!boxes.empty()) root.components = {{"Occluder", fmt::format(R"({{"boxes":[{}]}})", fmt::join(boxes, ","))}};
-    return root;
 }
 
 Model Site::Bake() {
     BakeShade();
 
     Model model;
-    model.Add(Root());
+    model.Add(Node{.name = _name, .isStatic = true});
     const auto signs = _signs.ToTexture();
     std::map<Finish, int> materials;
     for (Part& part : _parts) {
@@ -100,6 +103,7 @@ Model Site::Bake() {
         }
     }
 
+    AddOccluders(model);
     const int solids = model.Add(Node{.name = "Solids", .parent = 0, .isStatic = true});
     for (Node& solid : _solids) {
         solid.parent = solids;

@@ -32,7 +32,7 @@ public:
     Part& AddPart(Node node);
 
     void AddSolid(const Pose& pose, Vec3 size);
-    void AddOccluder(const Volume& volume) { _occluders.push_back(volume); }
+    void AddOccluder(const Volume& volume, Vec3 facing);
     SignAtlas& Signs() { return _signs; }
 
     /// Shades everything and merges it into nodes.
@@ -42,13 +42,13 @@ private:
     Part& SharedPart(const std::string& name, Range range, bool outdoors);
     Mesh ShadeCasters() const;
     void BakeShade();
-    Node Root() const;
+    void AddOccluders(Model& model) const;
 
     std::string _name;
     std::deque<Part> _parts;
     std::map<std::pair<std::string, Range>, Part*> _sharedParts;
     std::vector<Node> _solids;
-    std::vector<Volume> _occluders;
+    std::map<std::string, std::vector<std::string>> _occludersByFacing;  ///< All as JSON.
     SignAtlas _signs;
 };
 

@@ -140,7 +140,7 @@ void Fence(const Builder& ground, const Stretch& stretch, Color wall, Color bars
         at.Bar({-length / 2, kHeightM - 0.15f, 0}, {length / 2, kHeightM - 0.15f, 0}, 0.035f, bars);
         const int count = static_cast<int>(length / 0.4f);
         const Shape pickets = Quad({0.05f, kHeightM - kWallM}).Repeat(count, {length / count, 0, 0}).Paint(bars);
-        at.Add((pickets + pickets.InsideOut()).Move({-length / 2, (kHeightM + kWallM) / 2, 0}));
+        at.Close().Add((pickets + pickets.InsideOut()).Move({-length / 2, (kHeightM + kWallM) / 2, 0}));
     });
     stretch.At(ground, 0.5f).Solid({0, 0, 0}, {stretch.Length(), kHeightM, 0.26f});
 }

@@ -13,7 +13,7 @@ void StockShelf(const Builder& at, Vec3 space, Stock stock) {
     for (float x = -space.x / 2; x < space.x / 2 - 0.12f;) {
         const Color color = dice.Pick(kBrights);
         const float height = space.y * dice.Between(0.55f, 0.85f);
-        const float usual = stock == Stock::Books ? 0.09f : stock == Stock::Bottles ? 0.2f : 0.42f;
+        const float usual = stock == Stock::Books ? 0.09f : stock == Stock::Bottles ? 0.26f : 0.55f;
         const float width = std::min(usual * dice.Between(0.8f, 1.3f), space.x / 2 - x);
         const Vec3 base(x + width / 2, 0, 0);
         switch (stock) {
@@ -26,8 +26,7 @@ void StockShelf(const Builder& at, Vec3 space, Stock stock) {
                          Paler(color, 0.8f));
                 break;
             case Stock::Bottles:
-                at.Add(
-                    Lathe({{0.055f, 0}, {0.055f, height * 0.6f}, {0, height * 1.1f}}, 4, 180).Move(base).Paint(color));
+                at.Add(Lathe({{0.08f, 0}, {0.08f, height * 0.6f}, {0, height * 1.1f}}, 3, 180).Move(base).Paint(color));
                 break;
             case Stock::Cartons: Carton(at.At(base), {width - 0.04f, height, space.z * 0.85f}); break;
         }

@@ -56,10 +56,10 @@ void PlantForecourt(const Builder& level) {
     }
     FlowerBed(level.At({-19.55f, 0, 22.3f}, 90), {2.3f, 0.9f});
     FlowerBed(level.At({-26, 0, 21.6f}), {5, 1.1f});
-    FlowerBed(level.At({-23.4f, 0, 32.9f}), {3, 0.9f});
+    FlowerBed(level.At({-24.2f, 0, 32.9f}), {3, 0.9f});
     FlowerBed(level.At({-18.2f, 0, 12}, 90), {4.5f, 1.1f});
     FlowerBed(level.At({-29.3f, 0, 32.9f}), {2.4f, 0.9f});
-    for (const Vec2 at : {Vec2(-22.6f, 21.6f), {-21.3f, 32.9f}}) GardenLamp(level.At({at.x, 0, at.y}));
+    for (const Vec2 at : {Vec2(-22.6f, 21.6f), {-26.4f, 33.2f}}) GardenLamp(level.At({at.x, 0, at.y}));
     for (const Vec2 at :
          {Vec2(-17.6f, 32.9f), {-15.6f, 32.8f}, {-13.4f, 32.9f}, {-13, 20.2f}, {-18.2f, 18}, {-18.1f, 15}}) {
         Shrub(level.At({at.x, 0, at.y}));

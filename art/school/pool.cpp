@@ -102,7 +102,7 @@ void FurnishPoolside(const Builder& deck) {
         for (const float z : {106, 126}) deck.Bar({x, 0, z}, {x, 3.2f, z}, 0.05f, kWhite);
         Bunting(deck, {x, 3.2f, 106}, {x, 3.2f, 126});
     }
-    Signpost(deck.At({-16.5f, 0, 105.2f}, 215), 1.7f, {1.3f, 0.6f}, Label("走らないでね", "No running", kYellow, kInk));
+    Signpost(deck.At({-22.6f, 0, 108}, 170), 1.7f, {1.3f, 0.6f}, Label("走らないでね", "No running", kYellow, kInk));
     Signpost(deck.At({34.5f, 0, 116}, 270), 3.2f, {6, 1.6f}, Label("さくら坂プール", "Swimming Pool", kBlue, kWhite),
              Finish::LitSign);
     for (const float x : {-23.6f, 34.6f}) {

@@ -32,18 +32,25 @@ void AddShells(const Builder& world, Building& house) {
 }
 
 void BuildPorch(const Builder& world) {
-    world.Block({kPorch, kGroundY, kFloorY}, kBrick, kPine, Finish::Planks);
-    world.Face({kPorch, kCeilingY, kCeilingY}, 1, -1, kPine);
+    const Builder porch = world.Inside("Porch");
+    porch.Block({kPorch, kGroundY, kFloorY}, kBrick, kPine, Finish::Planks);
+    porch.Face({kPorch, kCeilingY, kCeilingY}, 1, -1, kWhite);
     Stairs(world.At({kPorch.east + 1.4f, kGroundY, 28}, 270), {4, 1.4f, kStepUpM, kPine, kOak});
     Stairs(world.At({kHome.west - 1.2f, kGroundY, kBackDoorZ}, 90), {2, 1.2f, kStepUpM, kPine, kOak});
 
     // The daily present appears on this table.
-    const Builder deck = world.At({0, kFloorY, 0});
+    const Builder deck = porch.At({0, kFloorY, 0});
     Table(deck.At({-200.85f, 0, 26.78f}), {1.1f, 0.773f, 1.1f}, kWhite, kWhite);
     Chair(deck.At({-200.85f, 0, 25.6f}), kSky, kWhite);
     for (const float z : {24.5f, 30.5f}) PottedPlant(deck.At({-196.5f, 0, z}), 1.4f);
     const Builder wall = deck.At({kPorch.west, 0, kFrontDoorZ}, 90);
     Framed(wall.At({1.9f, 0, 0}), 1.9f, {1, 0.45f}, Label("わが家", "My Home", kPine, kWalnut), kWalnut);
+    Framed(wall.At({3.6f, 0, 0}), 1.8f, {0.8f, 1.1f}, Poster("おかえり", "Welcome home", kOrange), kWhite,
+           Finish::LitSign);
+    Rug(wall.At({0, 0, 0.7f}), {1.6f, 1}, kRed);
+    Sofa(deck.At({-198.8f, 0, 24.5f}), 2, kMint);
+    Framed(deck.At({-198.8f, 0, kPorch.south}), 1.9f, {1.2f, 0.85f}, Landscape(0), kWhite);
+    Bunting(deck, {kPorch.east - 0.2f, 3.3f, kPorch.south}, {kPorch.east - 0.2f, 3.3f, kPorch.north});
     wall.Box({0, 2.5f, 0.1f}, {0.4f, 0.2f, 0.2f}, kLamplight, Finish::Glow);
 }
 

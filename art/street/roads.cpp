@@ -85,6 +85,16 @@ void FurnishRoadside(const Builder& level) {
     Signpost(level.At({-36.6f, 0, 20}), 2.6f, {1.4f, 0.6f}, Label("↑ アキバ", "Akiba", kBlue, kWhite));
     Signpost(level.At({-49.4f, 0, 34.6f}, 90), 2.6f, {1.4f, 0.6f}, Label("さくら通り", "Sakura Street", kBlue, kWhite));
 
+    for (const float x : {-75, -97}) {
+        const Builder island = level.At({x, 0, 29.5f});
+        island.Box({0, 0, 0}, {1.8f, 0.2f, 1.8f}, kBrick, Finish::Bricks);
+        island.Box({0, 0, 0}, {1.5f, 0.22f, 1.5f}, kGrass);
+        CherryTree(island, true);
+        for (const float yawDeg : {0, 180}) ParkBench(island.At({0, 0, 0}, yawDeg).At({0, 0, 1.3f}));
+    }
+    for (const float x : {-55, -91}) FlowerBed(level.At({x, 0, 34.6f}), {3.2f, 0.9f});
+    Bunting(level, {-78, 4.9f, 35.3f}, {-100, 4.9f, 35.3f});
+
     for (const float x : {-51, -65, -79, -93, -108, -131, -160, -171}) CherryTree(level.At({x, 0, 47}));
     for (const float x : {-58, -86, -115}) FlowerBed(level.At({x, 0, 44}), {4, 1.1f});
     for (const float x : {-72, -127}) ParkBench(level.At({x, 0, 47}, 180));

@@ -33,6 +33,8 @@ void CashMachine(const Builder& at) {
 
 void Furnish(const Space& room) {
     CashMachine(room.At(-119.15f, 22, 90));
+    Framed(room.Wall(Side::West, 23.8f), 1.7f, {0.9f, 1.25f}, Poster("おにぎりセール", "Rice Ball Sale", kGreen),
+           kWhite);
     for (const float x : {-116.4f, -113.2f, -110.2f}) {
         for (const float yawDeg : {90, 270}) Shelves(room.At(x, 18, yawDeg), {5, 1.4f, 0.4f}, Stock::Goods, kWhite);
     }
@@ -78,7 +80,8 @@ void DressFront(const Space& shell) {
 
 void BuildStore(const Builder& world) {
     Building store(world);
-    const Space shell = store.Shell({kStore, kGroundY, kRoofY}, {.wall = kWhite, .trim = kSteel, .plinthHeight = 0.5f});
+    const Space shell =
+        store.Shell({kStore, kGroundY, kRoofY}, {.wall = kWhite, .trim = kSteel, .plinthHeight = 0.5f, .litShare = 1});
     const Space room =
         store.Room("Store", {kStore.Grown(-0.25f), kGroundY + 0.005f, kRoofY - 0.3f},
                    {Rgb(0xf1f0ea), Finish::Tiles, kWhite, Paler(kLivery, 0.6f), kLivery, kWhite, 0.9f, 3});

@@ -37,6 +37,11 @@ void BuildGallery(const Builder& world) {
     Tower(front, {kGallery.Depth(), 15.4f, kGallery.Width()}, Rgb(0xe6a98c), kGroundStoreyM);
     Framed(front, 3.8f, {6, 1}, Label("ポスター展", "Poster Gallery", kNavy, kWhite), kWhite, Finish::LitSign);
     BladeSign(front.At({-8.8f, 0, 0}), 5, Banner("ポスター展", kNavy));
+    const Builder riverside = world.At({kGallery.Center(0).x, kTownY, kGallery.north});
+    Framed(riverside.At({5.5f, 0, 0}), 2.8f, {6, 1}, Label("ポスター展", "Poster Gallery", kNavy, kWhite), kWhite,
+           Finish::LitSign);
+    for (int i = 0; i < 3; ++i)
+        Framed(riverside.At({-3.4f * i, 0, 0}), 2.5f, {2.2f, 1.5f}, Landscape(i), kWhite, Finish::LitSign);
 
     const float middle = kGallery.Center(0).z;
     Framed(room.Wall(Side::West, middle), 3.1f, {6, 0.8f},

@@ -1,3 +1,5 @@
+#include "architecture/ground.h"
+#include "architecture/stairs.h"
 #include "architecture/street_furniture.h"
 #include "town/town.h"
 
@@ -53,11 +55,23 @@ void FillBacklot(const Builder& level, const Area& lot) {
     }
 }
 
+/// For the towers that players have a reason to climb. The builder is at the middle of the roof.
+void RoofTerrace(const Builder& at, float side) {
+    const float edge = side / 2 - 0.1f;
+    at.Floor({-edge, edge, -edge, edge}, 0.015f, kStone, Finish::Tiles);
+    Arc(at.At({0, 0.02f, 0}), 4, 0.3f, kYellow);
+    for (const float yawDeg : {0, 90, 180, 270})
+        Parapet(at.At({0, 0, 0}, yawDeg), {{-edge, edge}, {edge, edge}}, kWhite, kRed, 0.5f);
+    WaterTank(at.At({edge - 2, 0, edge - 2}));
+    for (const float x : {2, 4}) AirConditioner(at.At({x - edge, 0, edge - 1}, 180));
+}
+
 /// The game leaves a steak on its roof.
 void MeatRestaurant(const Builder& level) {
     constexpr float kRoofY = 41.53f;
     const Builder front = level.At({-104, 0, -86}, 180);
     Tower(front, {20, kRoofY - kTownY, 20}, Rgb(0xe9c3a0));
+    RoofTerrace(front.At({0, kRoofY - kTownY, -10}), 20);
     front.Box({0, 0, 0.05f}, {19.6f, 4.6f, 0.1f}, kRed);
     Framed(front.At({0, 0, 0.1f}), 3.8f, {6, 1.2f}, Label("肉のレストラン", "Steak House", kWhite, kRed), kYellow,
            Finish::LitSign);
@@ -79,6 +93,7 @@ void BlackBuilding(const Builder& level) {
     constexpr float kRoofY = 34.58f;
     const Builder front = level.At({-163, 0, -550});
     Tower(front, {24, kRoofY - kTownY, 24}, Rgb(0x2e3140));
+    RoofTerrace(front.At({0, kRoofY - kTownY, -12}), 24);
     Framed(front, 3.6f, {6, 1.2f}, Label("くろビル", "Black Building", kInk, kYellow), kYellow, Finish::LitSign);
     Framed(front, 1.3f, {4, 2.4f}, Label("屋上へどうぞ", "Try the roof", kSlate, kWhite), kYellow);
 }
@@ -117,6 +132,9 @@ void BuildSkyline(const Builder& level) {
     MeatRestaurant(level);
     BlackBuilding(level);
     Viaduct(level);
+    // This side wall is what one sees from the square.
+    Framed(level.Far().At({-45, 0, -162.1f}), 5, {5, 5.4f}, Poster("アキバへようこそ", "Welcome to Akiba", kBlue),
+           kWhite, Finish::LitSign);
 }
 
 }  // namespace art::town

@@ -9,7 +9,7 @@ namespace {
 
 using namespace palette;
 
-constexpr ShellStyle kBrickwork{Rgb(0xd98a68), Finish::Bricks, kStone, kWhite, Rgb(0xcfd3d6), Finish::Tiles, 1};
+constexpr ShellStyle kBrickwork{Rgb(0xd98a68), Finish::Bricks, kStone, kWhite, Rgb(0xb7c8d8), Finish::Tiles, 1};
 constexpr float kStepUpM = kLowerFloorY - kGroundY;
 
 /// Steps down from a door in the wall behind the builder.

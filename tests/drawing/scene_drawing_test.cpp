@@ -150,6 +150,18 @@ TEST_F(SceneDrawingTest, AShadowStaysOnTheFloorDuringAJump) {
     EXPECT_THAT(ColorAt(beneath), IsColor(kWhite));
 }
 
+TEST_F(SceneDrawingTest, AWallAlongsideTheEyeHidesTheNextRoomOnlyFromTheSideItFaces) {
+    const int withoutRoom = _engine->Draw().triangles;
+    Place(UnlitBox({4, 3, 30}, kGreen), {3.2f, 1, 0});
+
+    for (const auto& [facing, triangles] : {std::pair("[-1, 0, 0]", 0), {"[0, 0, 0]", 0}, {"[1, 0, 0]", 12}}) {
+        const ObjectHandle wall =
+            Make(std::string("components: {Occluder: {boxes: [[1, -1, -16, 1.1, 3, 16]], facing: ") + facing + "}}");
+        EXPECT_EQ(_engine->Draw().triangles - withoutRoom, triangles) << facing;
+        wall->SetActive(false);
+    }
+}
+
 TEST_F(SceneDrawingTest, OnlyWhatCanBeSeenIsDrawn) {
     art::Model wall = UnlitBox({8, 8, 0.2f}, kGreen);
     wall.nodes[0].components = {{"Occluder", R"({"boxes": [[-4, -4, -0.1, 4, 4, 0.1]]})"}};

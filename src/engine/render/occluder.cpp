@@ -10,6 +10,7 @@ namespace engine {
 bool Occluder::IsSolid() const { return !_boxes.empty() && (!_wall || _wall->IsEnabled()); }
 
 void Occluder::Load(const Properties& settings) {
+    _facing = settings.Get("facing", _facing);
     for (const Properties& box : settings["boxes"].Items()) {
         const auto number = [&](std::size_t index) { return box.Items().at(index).As<float>(); };
         _boxes.push_back({{number(0), number(1), number(2)}, {number(3), number(4), number(5)}});

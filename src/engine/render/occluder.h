@@ -18,6 +18,10 @@ public:
     /// Around all the boxes.
     const Bounds& LocalBounds() const { return _bounds; }
 
+    /// When not zero, the boxes hide things only from an eye that lies this way of them: a front whose windows are
+    /// clear from within.
+    Vec3 Facing() const { return _facing; }
+
     /// False while the wall it stands for, the renderer on its object, is hidden.
     bool IsSolid() const;
 
@@ -29,6 +33,7 @@ private:
 
     std::vector<Bounds> _boxes;
     Bounds _bounds = Bounds::Empty();
+    Vec3 _facing{0};
     Handle<Renderer> _wall;
 };
 

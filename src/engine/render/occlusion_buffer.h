@@ -31,11 +31,20 @@ private:
     /// x and y in pixels, and z as in `_nearness`.
     static Vec3 ToPixel(Vec4 clip);
 
-    void DrawBox(const Box& box, Vec3 eye);
-    void DrawFace(const std::array<Vec4, 4>& clipCorners);
-    void FillPolygon(std::span<const Vec3> corners);
+    /// The first is quick, and right for small things. The second also finds a room behind the wall alongside the eye.
+    bool HidesRectangleAround(const Bounds& bounds) const;
+    bool HidesFacesOf(const Bounds& bounds) const;
+
+    /// These call `visit(pixel, nearness)` over what faces the eye. They stop, and give false, as soon as it does.
+    template <class Visit>
+    bool ScanBox(const Bounds& box, const Mat4& toClip, Vec3 eye, Visit visit) const;
+    template <class Visit>
+    bool ScanFace(const std::array<Vec4, 4>& clipCorners, Visit visit) const;
+    template <class Visit>
+    static bool ScanPolygon(std::span<const Vec3> corners, Visit visit);
 
     Mat4 _worldToClip{1};
+    Vec3 _eye{0};
     float _nearClip = 0;
     std::vector<Box> _boxes;
 
