@@ -68,7 +68,7 @@ Timeline WriteOnTheBoard() {
 }
 
 Timeline Study() {
-    const Stance bent = kOnChair.Pelvis(8).Spine(14).Head(16).PlantLeft({0.13f, 0.76f, 0.32f});
+    const Stance bent = kOnChair.Pelvis(8).Spine(14).Head(16).PlantLeft({0.13f, 0.76f, 0.35f});
     const auto pencilAt = [&](float x, float z) {
         const Stance planted = bent.PlantRight({x, 0.78f, z});
         return planted.Right(planted.rightArm.Fist());

@@ -11,16 +11,22 @@ Stance Looming() {
         Arm{{1, 0.45f, 0.1f}, {0.3f, 0.5f, 1}}.Palm(kDown).Flex(-20).Claw());
 }
 
-Stance Howling() {
-    return kHorseStance.Pelvis(-10).Spine(-24).Head(-26).Both(
-        Arm{{1, -0.5f, -0.3f}, {0.8f, 0.6f, 0.4f}}.Palm(kUp).Claw());
+Timeline Tantrum() {
+    const Stance stamp =
+        kWideStand.Hips(0.78f).Spine(12, 0, 4).Head(-14, 10).Both(Straight({0.5f, -1, -0.3f}).Flex(40).Fist());
+    const Stance knee = stamp.Hips(0.84f, 0, -0.08f)
+                            .Spine(-4, 0, 8)
+                            .Head(-18)
+                            .Right(Foot(0.22f, 0.26f, 0.08f).Splay(25))
+                            .Both(Arm{{1, 0.3f, 0.2f}, {0.4f, 1, 0.2f}}.Fist());
+    return BothWays({{0, stamp}, {0.32f, knee}});
 }
 
 Stance AllClear() {
     return kWideStand.Spine(-4, -14)
         .Head(0, 12, -8)
         .Left(kOnHip)
-        .Right(Arm{{0.6f, -0.3f, 1}, {0.1f, 1, 0.5f}}.Palm(kAhead).Curl(0.8f, 0))
+        .Right(Arm{{1, -0.3f, 0.6f}, {0.5f, 1, 0.5f}}.Palm(kAhead).Curl(0.8f, 0))
         .Right(Foot(0.2f, 0.22f).Pitch(-35));
 }
 
@@ -72,7 +78,7 @@ Stance Scolding(float wag) {
         .Spine(8, -10)
         .Head(-16, 8, wag * 12)
         .Left(kOnHip)
-        .Right(Arm{{0.4f, -0.5f, 1}, {wag, 1, 0.25f}}.Palm(kAhead).Point());
+        .Right(Arm{{0.7f, -0.5f, 1}, {wag + 0.2f, 1, 0.45f}}.Palm(kAhead).Point());
 }
 
 Stance Accusing() {
@@ -95,19 +101,35 @@ Stance Slanting() {
         .Both(Straight({0.22f, -1, 0}).Open());
 }
 
-Stance HoldingUpTheSun() {
-    return kHorseStance.Hips(0.72f).Spine(-8, 0, 6).Head(-22).Both(
-        Arm{{1, 0.7f, 0.2f}, {0.3f, 1, 0.1f}}.Palm(kIn).Flex(50).Claw());
+/// Scoops an armful of air from either side, and hugs it.
+Timeline GatherSunshine() {
+    const Stance wide = kWideStand.Hips(0.72f, 0, 0.1f)
+                            .Spine(16, 34, -10)
+                            .Head(0, 20)
+                            .Both(Arm{{1, -0.3f, 0.4f}, {0.7f, 0, 1}}.Palm(kIn).Open());
+    const Stance armful =
+        kWideStand.Spine(-10).Head(-14).Both(HandAt({0.14f, 1.2f, 0.36f}, kOut).Palm(kBack).Flex(-25).Open());
+    return BothWays({{0, wide}, {0.22f, armful}, {0.34f, armful.Spine(-13)}});
 }
 
-Stance PushingAWall() {
-    return kStand.Hips(0.68f, 0.08f)
-        .Pelvis(18)
-        .Spine(6)
-        .Head(-20)
-        .Left(Foot(0.12f, 0.34f))
-        .Right(Foot(0.12f, -0.42f).Pitch(25))
-        .Both(Straight({0.25f, 0.4f, 1}).Palm(kDown).Flex(70).Open());
+/// Winds both arms like a windmill, and lets fly with one palm.
+Timeline Windmill() {
+    const auto sails = [](Vec3 right) {
+        return kHorseStance.Right(Straight(right).Fist()).Left(Straight(right * Vec3(1, -1, -1)).Fist());
+    };
+    const Stance thrust = kHorseStance.Pelvis(6, -24)
+                              .Spine(4, -26)
+                              .Head(0, 46)
+                              .Right(Straight({1, 0.1f, 0.9f}).Palm(kDown).Flex(70).Open())
+                              .Left(Straight({1, 0.4f, -0.6f}).Open())
+                              .Wind(35);
+    return Keys({{0, sails({0.5f, -1, 0})},
+                 {0.12f, sails({0.7f, 0, -1})},
+                 {0.24f, sails({0.6f, 1, 0})},
+                 {0.36f, sails({0.7f, 0, 1})},
+                 {0.46f, kHorseStance.Spine(8, 24).Both(kChambered)},
+                 {0.56f, thrust},
+                 {0.88f, thrust.Hips(0.64f)}});
 }
 
 Stance Saluting() {
@@ -178,7 +200,7 @@ Timeline PowerUp() {
 std::vector<Motion> PoseMotions() {
     return {
         {"jojo", 2.4f, Swing(Looming().Spine(16, 8, 5), Looming().Spine(12, -8, -5))},
-        {"uryyy", 2.8f, Strike(kGathering, Howling())},
+        {"uryyy", 0.9f, Tantrum()},
         {"genbaneko", 2.6f, Strike(kWideStand.Left(kOnHip).Right(kGuard), AllClear())},
         {"shaee", 2.4f, Strike(kStand, Startled())},
         {"kancyo", 2.4f, Strike(kWideStand, PointingAtTheSky())},
@@ -190,10 +212,9 @@ std::vector<Motion> PoseMotions() {
         {"motionsailormoon", 0.6f, Swing(Scolding(-0.3f), Scolding(0.45f))},
         {"motionjojofinger", 2.8f, Strike(kStand.Left(kOnHip).Right(kGuard.Point()).Spine(0, 16), Accusing())},
         {"motionnaname", 3, Hold(Slanting())},
-        {"motiongenkidama", 2.4f, Swing(HoldingUpTheSun(), HoldingUpTheSun().Mirror().Hips(0.68f))},
+        {"motiongenkidama", 4, GatherSunshine()},
         {"motionkaiou", 2.4f, PowerUp()},
-        {"motionkamehameha", 2.8f,
-         Strike(PushingAWall().Hips(0.72f, -0.1f).Pelvis(0).Head(0).Both(kChambered), PushingAWall().Wind(35))},
+        {"motionkamehameha", 2.8f, Windmill()},
         {"motionain", 2.6f, Strike(kStand, Saluting())},
         {"motionzimbleto", 3, Strike(kStand.Both(kOnHip), Lookout())},
         {"motionidlepose1", 3, Strike(kStand.Both(kPraying), Presenting())},

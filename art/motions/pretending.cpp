@@ -57,7 +57,8 @@ Timeline Dinosaur() {
 }
 
 Timeline StiffHop() {
-    const Stance stiff = kStand.Both(Foot(0.07f, 0)).Both(Straight({0.05f, 0.02f, 1}).Palm(kDown).Flex(-15).Open());
+    const Stance stiff =
+        kStand.Hips(0.92f).Both(Foot(0.07f, 0)).Both(Straight({0.05f, 0.02f, 1}).Palm(kDown).Flex(-15).Open());
     const Stance airborne = stiff.Both(Foot(0.07f, 0).Pitch(35));
     return Keys({{0, stiff.Hips(0.78f).Head(6)},
                  {0.2f, airborne.Air(0.06f)},

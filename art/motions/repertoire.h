@@ -32,11 +32,11 @@ inline const Stance kWideStand = kStand.Both(Foot(0.22f, 0).Splay(18));
 inline const Stance kHorseStance = kStand.Hips(0.66f).Both(Foot(0.32f, 0).Splay(35));
 inline const Stance kSquat =
     kStand.Hips(0.3f, -0.14f).Pelvis(22).Spine(16).Head(-30).Both(Foot(0.17f, 0.04f).Splay(28));
-inline const Stance kOnChair = kStand.Hips(0.52f, -0.03f).Both(Foot(0.085f, 0.37f)).Both(kOnLap);
+inline const Stance kOnChair = kStand.Hips(0.54f, -0.03f).Both(Foot(0.085f, 0.37f)).Both(kOnLap);
 inline const Stance kKneeling = kStand.Hips(0.235f, -0.08f).Both(Foot(0.075f, -0.08f).Pitch(160)).Both(kOnLap);
-inline const Stance kCrossLegged = kStand.Hips(0.13f)
-                                       .Left(Foot(-0.06f, 0.2f).Pitch(50).Splay(-65).KneeOut(74))
-                                       .Right(Foot(-0.06f, 0.31f).Pitch(50).Splay(-65).KneeOut(74));
+inline const Stance kCrossLegged = kStand.Hips(0.15f)
+                                       .Left(Foot(-0.06f, 0.2f).Pitch(50).Splay(-65).KneeOut(84))
+                                       .Right(Foot(-0.06f, 0.31f).Pitch(50).Splay(-65).KneeOut(84));
 inline const Stance kOnAllFours =
     kStand.Hips(0.46f, -0.2f).Pelvis(86).Head(-55).Both(Foot(0.11f, -0.5f).Pitch(155)).PlantBoth({0.17f, 0, 0.26f});
 

@@ -199,7 +199,7 @@ std::vector<Motion> RoleMotions() {
     return {
         {"f02_idle_01", 7, Idle(kStand.Both(light), 0.022f)},
         {"f02_idle_20", 0.8f, Ready(kFighting, 0.03f)},
-        {"f02_walk_00", 1, Steps({0.25f, 0.07f, 0.6f, 0.83f, 1, 20, 14, 0.32f})},
+        {"f02_walk_00", 1, Steps({0.25f, 0.07f, 0.6f, 0.832f, 1, 20, 14, 0.32f})},
         {"f02_run_00", 0.6f, Steps({0.32f, 0.3f, 0.36f, 0.81f, 12, 42, 80, 0.42f, 0.9f})},
         {"f02_jump_20", 0.8f, Jump(tucked.Both(kRaised)), Plays::Once},
         {"f02_kick_22", 0.66f, FrontKick(), Plays::Once},
@@ -225,7 +225,7 @@ std::vector<Motion> RoleMotions() {
 
         {"idle_00", 7.5f, Idle(kStand.Both(Foot(0.125f, 0).Splay(12)).Both(Arm().Curl(0.6f, 0.7f)), 0.016f)},
         {"idle_20", 0.7f, Ready(kFighting.Hips(0.76f).Both(HandAt({0.12f, 1.29f, 0.26f}).Palm(kIn).Fist()), 0.035f)},
-        {"walk_00", 1.04f, Steps({0.28f, 0.07f, 0.6f, 0.826f, 3, 27, 20, 0.27f, 0.5f})},
+        {"walk_00", 1.04f, Steps({0.28f, 0.07f, 0.6f, 0.83f, 3, 27, 20, 0.27f, 0.5f})},
         {"run_00", 0.62f, Steps({0.35f, 0.3f, 0.35f, 0.8f, 16, 50, 88, 0.32f, 1})},
         {"jump_20", 0.8f, Jump(leaping.Mirror().Left(kGuard).Right(Arm{{0.5f, -0.5f, -1}, {0.2f, -1, 0}}.Fist())),
          Plays::Once},

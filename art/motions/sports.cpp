@@ -104,30 +104,24 @@ Timeline KeepUps() {
          {0.25f, watching.Hips(0.845f, 0, -0.04f).Spine(0, 12).Head(6).Right(Foot(0.06f, 0.32f, 0.42f).Pitch(-15))}});
 }
 
-Timeline Uppercut() {
-    const Stance coiled = kStand.Hips(0.56f)
-                              .Pelvis(18, 20)
-                              .Spine(14, 14)
-                              .Head(-24, -26)
-                              .Both(Foot(0.2f, 0).Splay(20))
-                              .Left(kGuard)
-                              .Right(kChambered);
-    const Stance rising = kStand.Spine(-8, -16, 8)
-                              .Head(-18)
-                              .Right(Straight({0.4f, 1, 0.3f}).Palm(kBack).Fist())
-                              .Left(kSpread)
-                              .Both(Foot(0.16f, 0).Pitch(50));
-    return Keys({{0, kWideStand.Both(kGuard)},
+Timeline RocketJump() {
+    const Stance coiled = kSquat.Hips(0.5f, -0.1f).Both(Foot(0.1f, 0)).Both(Straight({0.3f, -0.6f, -1}).Open());
+    const Stance rising = kStand.Hips(0.93f)
+                              .Head(-20)
+                              .Both(Arm{{0.7f, 1, 0.1f}, {0, 1, 0.1f}}.Palm(kIn).Open())
+                              .Both(Foot(0.07f, 0).Pitch(60));
+    const Stance burst = rising.Both(Straight({1, 0.6f, 0}).Palm(kAhead).Open()).Both(Foot(0.36f, 0.08f, 0).Pitch(40));
+    return Keys({{0, kStand},
                  {0.22f, coiled},
-                 {0.4f, rising.Air(0.4f)},
-                 {0.52f, rising.Air(0.52f)},
-                 {0.68f, rising.Air(0.08f)},
-                 {0.78f, coiled.Hips(0.66f)}});
+                 {0.38f, rising.Air(0.36f)},
+                 {0.52f, burst.Air(0.56f)},
+                 {0.68f, kStand.Both(kSpread).Air(0.08f)},
+                 {0.78f, coiled.Hips(0.66f).Both(kSpread)}});
 }
 
 /// One whole turn at an even pace.
-Timeline Spin(const Stance& stance, float pitchDeg = 0) {
-    return [=](float phase) { return stance.Tumble(pitchDeg, -360 * phase); };
+Timeline Spin(const Timeline& figure) {
+    return [=](float phase) { return figure(phase).Tumble(0, -360 * phase); };
 }
 
 Timeline Ride() {
@@ -170,12 +164,15 @@ Timeline Landing() {
                  {0.86f, down.Head(-55)}});
 }
 
-Timeline Limbo() {
-    const Stance leaning = kStand.Hips(0.62f, 0.12f).Pelvis(-42).Spine(-22).Head(26).Both(Foot(0.22f, 0).Splay(20));
-    return BothWays(
-        {{0,
-          leaning.Pelvis(-42, 0, 8).Right(Straight({1, 0.6f, 0.5f}).Open()).Left(Straight({1, -0.5f, -0.3f}).Open())},
-         {0.25f, leaning.Hips(0.57f, 0.14f).Both(kSpread)}});
+Timeline Dodge() {
+    const Stance aside = kWideStand.Hips(0.74f, 0, 0.1f)
+                             .Pelvis(-8, 0, -14)
+                             .Spine(-10, -20, -26)
+                             .Head(0, -10, 16)
+                             .Right(Straight({1, 0.1f, -0.2f}).Open())
+                             .Left(kGuard);
+    const Stance ducking = kWideStand.Hips(0.56f, -0.08f).Pelvis(26).Spine(18).Head(-32).Both(kGuard);
+    return BothWays({{0, aside}, {0.18f, aside.Spine(-12, -24, -30)}, {0.34f, ducking}});
 }
 
 Timeline FinishLine() {
@@ -200,8 +197,8 @@ std::vector<Motion> SportMotions() {
                                .Head(-50)
                                .Both(Foot(0.12f, -0.36f).Pitch(155))
                                .PlantBoth({0.16f, 0, 0.26f});
-    const Stance headspin =
-        kStand.Both(Arm{{1, 0.5f, 0.3f}, {0.3f, 1, 0.2f}}.Open()).Both(Foot(0.24f, 0.3f, 0.16f).Pitch(40).Splay(50));
+    const Stance heron = kStand.Pelvis(20).Head(-22).Left(Foot(0.02f, 0)).Right(Foot(0.08f, 0.3f, -0.3f).Pitch(90));
+    const Arm wingUp = Straight({1, 0.6f, 0}).Flex(-35).Open(), wingDown = Straight({1, -0.6f, 0}).Flex(35).Open();
     const Stance whirlwind = kStand.Pelvis(-12)
                                  .Right(Foot(0.1f, 0.62f, 0.74f).Pitch(-20))
                                  .Left(Foot(0.08f, 0.2f, -0.12f).Pitch(50))
@@ -222,11 +219,11 @@ std::vector<Motion> SportMotions() {
         {"motionzyuunan", 2.8f, TouchToes()},
         {"motionnawatobi", 0.55f, SkipRope()},
         {"motionsoccer", 1.2f, KeepUps()},
-        {"motionsyouryuu", 1.7f, Uppercut()},
-        {"motionspiningbird", 0.8f, Spin(headspin, 180)},
-        {"motionsenpuukyaku", 0.6f, Spin(whirlwind)},
+        {"motionsyouryuu", 1.7f, RocketJump()},
+        {"motionspiningbird", 1.4f, Spin(Swing(heron.Both(wingUp), heron.Hips(0.8f).Both(wingDown), 3))},
+        {"motionsenpuukyaku", 0.6f, Spin(Hold(whirlwind))},
         {"motionzyouba", 0.5f, Ride()},
-        {"motionmatrix", 3.2f, Limbo()},
+        {"motionmatrix", 3.2f, Dodge()},
         {"motionmacho", 4.4f, Flex()},
         {"motiongrico", 0.9f, FinishLine()},
         {"motionforwardroll", 1.5f, ForwardRoll()},

@@ -103,7 +103,7 @@ Timeline Steps(const Gait& gait) {
         const bool runs = gait.groundShare < 0.5f;
         const float rightAhead = Wave(phase + (runs ? 0.33f : 0.25f)),
                     onRight = Wave(phase + 0.25f - gait.groundShare / 2);
-        const float bounce = (runs ? -0.036f : 0.02f) * Wave(2 * phase + 0.25f - gait.groundShare);
+        const float bounce = (runs ? -0.036f : 0.016f) * Wave(2 * phase + 0.25f - gait.groundShare);
         const float twistDeg = gait.stride * 24 * rightAhead;
         return kStand.Loose()
             .Hips(gait.hipsY + bounce, 0, 0.012f * onRight)

@@ -15,34 +15,39 @@ struct Tier {
     const char* name;
     int feathers;
     float innerLength, outerLength, width;
-    float thickness;
+    float depth;  ///< How far it stands out on either face.
 };
 
 constexpr Tier kTiers[] = {
-    {"Primaries", 8, 0.24f, 0.4f, 0.046f, 0.012f},
-    {"Coverts", 8, 0.16f, 0.24f, 0.044f, 0.024f},
-    {"Down", 7, 0.09f, 0.13f, 0.046f, 0.036f},
+    {"Primaries", 8, 0.24f, 0.4f, 0.05f, 0.002f},
+    {"Coverts", 8, 0.16f, 0.24f, 0.046f, 0.013f},
+    {"Down", 7, 0.09f, 0.13f, 0.042f, 0.024f},
 };
 
 /// The right wing's leading edge, from its root.
-Vec3 LeadingEdge(float share) { return {0.03f + 0.33f * std::pow(share, 1.25f), 0.27f * std::sin(share * 1.75f), 0}; }
+Vec3 LeadingEdge(float share) { return {0.04f + 0.34f * std::pow(share, 1.3f), 0.25f * std::sin(share * 1.8f), 0}; }
 
 Shape Feathers(const Tier& tier) {
+    const Outline vane = {{0, -0.1f}, {0.7f, 0.1f},   {1, 0.62f},  {0.8f, 0.86f},
+                          {0.2f, 1},  {-0.5f, 0.94f}, {-1, 0.68f}, {-0.7f, 0.1f}};
+    const Shape feather =
+        Polygon(vane).Paint([](Vec3 point) { return glm::mix(Darker(kWhite, 0.8f), kWhite, point.y); });
     Shape wing;
     for (int i = 0; i < tier.feathers; ++i) {
-        const float share = i / (tier.feathers - 1.0f),
-                    angle = glm::radians(glm::mix(14.0f, 104.0f, share * share * 0.5f + share * 0.5f));
-        const Vec3 root = LeadingEdge(share);
-        const Vec3 along =
-            Vec3(std::sin(angle), -std::cos(angle), 0) * glm::mix(tier.innerLength, tier.outerLength, share);
-        const Shape feather = Loft({{root - along * 0.12f, 0},
-                                    {root + along * 0.12f, tier.thickness, tier.width * 0.8f},
-                                    {root + along * 0.78f, tier.thickness * 0.7f, tier.width},
-                                    {root + along, 0}},
-                                   {.sides = 4, .start = Cap::Open, .end = Cap::Open, .side = {0, 0, 1}});
-        wing += feather.Paint(Color(Vec3(i % 2 ? 0.93f : 1), 1));
+        const float share = i / (tier.feathers - 1.0f), angleDeg = glm::mix(8.0f, 102.0f, share * (share + 1) / 2);
+        const Shape placed = feather.Scale({tier.width, glm::mix(tier.innerLength, tier.outerLength, share), 1})
+                                 .Turn({0, 0, 180 + angleDeg})
+                                 .Move(LeadingEdge(share) + Vec3(0, 0, tier.depth + 0.0012f * i));
+        wing += placed + placed.Scale({1, 1, -1});
     }
-    return wing.Turn({0, 24, 0}).BothSides().Move(kWingRoot);
+    return wing;
+}
+
+Shape WingArm() {
+    std::vector<Section> sections;
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+        sections.push_back({LeadingEdge(share), 0.04f - 0.008f * share});
+    return Loft(sections, {.sides = 6});
 }
 
 struct WingRow {
@@ -67,7 +72,9 @@ Model MakeWings(const WingRow& row) {
     Model model;
     model.Add(Node{.name = "AngelWing_" + std::string(row.color)});
     for (std::size_t i = 0; i < std::size(kTiers); ++i) {
-        AddPart(model, WingMount(), Feathers(kTiers[i]), {.name = kTiers[i].name, .color = row.tiers[i]});
+        const Shape wing = Feathers(kTiers[i]) + (i + 1 == std::size(kTiers) ? WingArm() : Shape());
+        AddPart(model, WingMount(), wing.Turn({0, 24, 0}).BothSides().Move(kWingRoot),
+                {.name = kTiers[i].name, .color = row.tiers[i]});
     }
     return model;
 }
@@ -131,9 +138,9 @@ void BakeWearables(const Output& output) {
     const Model armband = MakeArmband();
     output.WriteModel("Prefab/Wansyou", armband);
     Exhibit worn = WornBy(wearer, "LeftArm", ArmbandMount(), armband);
-    picture("Img/IconWansyou", worn, -80);
+    picture("Img/IconWansyou", worn, -90);
     worn.tints = {{"Band", Rgb(0x8a62e0)}, {"Lettering", Rgb(0x7df5d8)}};
-    picture("Img/IconWansyou_col", worn, -80);
+    picture("Img/IconWansyou_col", worn, -90);
     output.WriteSheet("wearables", [&] { return ContactSheet(cells, 5); });
 }
 

@@ -38,16 +38,27 @@ Shape Figure::OnBothSides(const Shape& shape, const std::vector<std::string>& ro
 }
 
 Shape Figure::OnBody(Shape shape) const {
-    const int hips = BoneOf(_model, "Hips"), spine = BoneOf(_model, "Spine"), chest = BoneOf(_model, "Spine2");
-    const int left = BoneOf(_model, "LeftUpLeg"), right = BoneOf(_model, "RightUpLeg");
+    const auto bone = [&](std::string_view role) { return BoneOf(_model, role); };
+    const std::array trunk = {bone("Hips"), bone("Spine"), bone("Spine2"), 0};
+    const std::array lap = {bone("LeftUpLeg"), bone("RightUpLeg"), bone("Hips"), 0};
+    const std::array calves = {bone("LeftUpLeg"), bone("RightUpLeg"), bone("LeftLeg"), bone("RightLeg")};
     for (Vertex& vertex : shape.vertices) {
-        const float y = vertex.position.y, thighs = ThighShare(y);
-        const float rightShare = glm::smoothstep(-0.075f, 0.075f, vertex.position.x);
-        const float aboveWaist = glm::smoothstep(0.92f, 1.01f, y), aboveChest = glm::smoothstep(1.01f, 1.14f, y);
-        if (thighs > 0) {
-            Weigh(vertex, {hips, left, right}, {1 - thighs, thighs * (1 - rightShare), thighs * rightShare, 0});
+        const Vec3 point = vertex.position;
+        const float low = 1 - glm::smoothstep(kKnee.y, kHips.y - 0.05f, point.y), parting = glm::mix(0.13f, 0.09f, low);
+        const float right = glm::smoothstep(-parting, parting, point.x);
+        const Vec2 sides(1 - right, right);
+
+        // A skirt's front lags behind a rising thigh and its back is drawn in by the calf, so that it lies on the legs.
+        const float thighs = ThighShare(point.y) * (1 - 0.2f * low * glm::smoothstep(0.0f, 0.16f, point.z));
+        const float shins = 0.36f * low * low * glm::smoothstep(0.0f, 0.16f, -point.z);
+        if (thighs == 1) {
+            Weigh(vertex, calves, {sides * (1 - shins), sides * shins});
+        } else if (thighs > 0) {
+            Weigh(vertex, lap, {sides * thighs, 1 - thighs, 0});
         } else {
-            Weigh(vertex, {hips, spine, chest}, {1 - aboveWaist, aboveWaist - aboveChest, aboveChest, 0});
+            const float aboveWaist = glm::smoothstep(0.92f, 1.01f, point.y),
+                        aboveChest = glm::smoothstep(1.01f, 1.14f, point.y);
+            Weigh(vertex, trunk, {1 - aboveWaist, aboveWaist - aboveChest, aboveChest, 0});
         }
     }
     return shape;

@@ -16,7 +16,7 @@ struct Girth {
 constexpr Girth kBody[] = {
     {kCollarY, {0.036f, 0.036f}}, {1.318f, {0.098f, 0.068f}}, {1.27f, {0.13f, 0.09f}}, {1.16f, {0.128f, 0.1f}},
     {1.04f, {0.129f, 0.103f}}, {kWaistY, {0.136f, 0.106f}}, {0.87f, {0.151f, 0.113f}}, {0.78f, {0.171f, 0.125f}},
-    {0.62f, {0.208f, 0.158f}}, {kKneeHemY, {0.244f, 0.194f}},
+    {0.62f, {0.206f, 0.15f}}, {kKneeHemY, {0.24f, 0.176f}},
 };
 constexpr Girth kLeg[] = {
     {0.86f, Vec2(0.064f)}, {0.76f, Vec2(0.073f)}, {0.5f, Vec2(0.065f)}, {kKnee.y, Vec2(0.063f)}, {0.37f, Vec2(0.061f)}, {0.07f, Vec2(0.045f)},
@@ -117,8 +117,8 @@ std::vector<Vec3> ShoeRing(float y, float length, float size) {
     std::vector<Vec3> ring;
     for (int i = 0; i <= kSides; ++i) {
         const float angle = 2 * kPi * (i % kSides + 0.5f) / kSides, forward = std::cos(angle);
-        const float width = glm::mix(0.046f, (0.058f + 0.008f * forward) * size, length);
-        const float reach = forward > 0 ? glm::mix(0.048f, 0.16f * size, length) : glm::mix(0.048f, 0.066f, length);
+        const float width = glm::mix(0.053f, (0.06f + 0.008f * forward) * size, length);
+        const float reach = forward > 0 ? glm::mix(0.053f, 0.16f * size, length) : glm::mix(0.053f, 0.068f, length);
         ring.push_back(
             {kAnkle.x - width * std::sin(angle), y, reach * glm::sign(forward) * std::pow(std::abs(forward), 0.75f)});
     }
@@ -167,7 +167,7 @@ void AddSkirt(Figure& figure, const Fabric& fabric, int pleats, Color leggings) 
     const auto point = [&](float across, float y) {
         const bool fold = pleats > 0 && std::lround(across * columns) % 2 == 1;
         const float depth = 0.022f * (1 - glm::smoothstep(kKneeHemY, 0.87f, y));
-        return BodyPoint(across * 2 - 1 + (fold ? 0.9f / columns : 0), y, fold ? -depth : -0.002f);
+        return BodyPoint(across * 2 - 1 + (fold ? 0.9f / columns : 0), y, -0.004f - (fold ? depth : 0));
     };
     Shape skirt =
         Grid(columns, 4, [&](float across, float down) { return point(across, kHeights[std::lround(down * 4)]); });

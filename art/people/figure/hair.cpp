@@ -57,7 +57,7 @@ Shape LockShape(const Lock& lock, float fromDeg) {
         if (row >= 4) underside.push_back({top.back().back(), top.back().front()});
     }
     Shape shape = Sheet(top);
-    for (Vertex& vertex : shape.vertices) vertex.color = Color(Vec3(vertex.uv.x == 0.5f ? 1 : 0.86f), 1);
+    for (Vertex& vertex : shape.vertices) vertex.color = Color(Vec3(vertex.uv.x == 0.5f ? 1 : 0.82f), 1);
     return shape + Sheet(underside).Paint(Color(Vec3(0.74f), 1));
 }
 
@@ -153,7 +153,7 @@ Shape HairClips(Color color) {
     return Plain(clip(68) + clip(77), color);
 }
 
-/// Darker towards the tips, with a ring of light round the crown.
+/// Lighter towards the tips, with a ring of light round the crown.
 std::shared_ptr<const Picture> PaintHair(Color color) {
     constexpr int kSizePx = 128;
     Painter painter(kSizePx, kSizePx);
@@ -161,7 +161,7 @@ std::shared_ptr<const Picture> PaintHair(Color color) {
     const auto tone = [&](float share) {
         return Color(glm::min(Vec3(color) * share + std::max(share - 1, 0.0f) * 0.3f, 1.0f), 1);
     };
-    painter.Fill(Path::Rect({0, 0}, {1, 1}), Paint::Linear({0, 0.3f}, color, {0, 0.85f}, tone(0.9f)));
+    painter.Fill(Path::Rect({0, 0}, {1, 1}), Paint::Linear({0, 0.32f}, color, {0, 0.8f}, tone(1.12f)));
     for (int i = 0; i <= 24; ++i) {
         painter.Fill(Path::Ellipse({i / 24.0f, 0.27f + 0.006f * (i % 3)}, {0.022f, i % 2 ? 0.014f : 0.03f}),
                      tone(1.25f));

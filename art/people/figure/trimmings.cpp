@@ -53,7 +53,8 @@ Shape Bib(const std::vector<Vec2>& rows, float ease) {
 }
 
 void AddShirtFront(Figure& figure, Color color, float bottomY, float ease) {
-    WearPlain(figure, Bib({{0.036f, kCollarY}, {0.058f, 1.318f}, {0.052f, 1.27f}, {0, bottomY}}, ease + kLayer), color);
+    WearPlain(figure, Bib({{0.036f, kCollarY}, {0.058f, 1.318f}, {0.052f, 1.27f}, {0, bottomY}}, ease + kLayer),
+              Darker(color, 0.92f));
 }
 
 void AddShirtCollar(Figure& figure, Color color, float ease) {
