@@ -37,4 +37,7 @@ void ShowGameUIBtn();
 void ShowReleaseBtnIcon(bool isShow = true);
 void UpdateCoinTxt();
 
+/// Lets the game go on after a picture, and keeps the camera where the player has put it.
+void EndCameraMode();
+
 }  // namespace GameManager

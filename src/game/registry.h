@@ -18,5 +18,24 @@ Handle<NPC> GetNearHuman();
 
 /// Without `isAllAngryOff`, the bosses and the eternally angry fight on.
 void EndAllAngry(bool isAllAngryOff);
+bool IsAngryAnyone();
+
+/// The object of the nearest character of any kind.
+ObjectHandle GetNearChara();
+
+void PauseAllNPC(bool isPause);
+
+// Thinning out. Fixed and carried characters are spared.
+
+/// Both leave respawn records.
+void RemoveFarChara(int okDistance);
+void RemoveAllChara();
+
+/// Destroys the farthest for good, unless that would take half of them or more. Bosses stay.
+void RemoveMaxFarChara(int max);
+
+/// Destroys each character that `isDoomed` picks, and leaves no trace of it in the registry, among what the player
+/// carries or as a boss.
+void DestroyCharas(const std::function<bool(NPC&)>& isDoomed);
 
 }  // namespace GameManager

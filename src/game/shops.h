@@ -10,5 +10,8 @@ void EndTapiokaStore();
 void AddTapiokaDrink();
 void InitPostBox();
 void ShowZyanken();
+void InitFood();
+void InitZihanki();
+void InitZihanki2();
 
 }  // namespace GameManager
