@@ -26,6 +26,9 @@ Color LoadAvatarClothColor();
 /// Tints the outfit material of the model made from `fbxPath`.
 void SetClothColor(ObjectHandle m, Color color, std::string_view fbxPath);
 
+/// That of the student whose model this is, or white.
+Color NaturalHairColor(std::string_view fbxPath);
+
 void DeleteClothSave();
 void DeleteHairColorSave();
 

@@ -12,15 +12,16 @@ using platform::Store;
 namespace {
 
 struct FirstHair {
+    std::string_view modelId;
     bool Com::Hub::*isStudent;
     Vec3 color;  ///< Out of 255.
 };
 
 constexpr FirstHair kFirstHair[] = {
-    {&Com::Hub::_isAoi, {82, 177, 231}},
-    {&Com::Hub::_isHonoka, {248, 64, 64}},
-    {&Com::Hub::_isMisato, {354, 232, 36}},
-    {&Com::Hub::_isTaichi, {142, 115, 76}},
+    {"f02_", &Com::Hub::_isAoi, {82, 177, 231}},
+    {"f01_", &Com::Hub::_isHonoka, {248, 64, 64}},
+    {"f05_", &Com::Hub::_isMisato, {354, 232, 36}},
+    {"m01_", &Com::Hub::_isTaichi, {142, 115, 76}},
 };
 
 std::vector<engine::MaterialPtr> MainMaterials(ObjectHandle model) {
@@ -45,6 +46,13 @@ Color FirstHairColor() {
 }
 
 }  // namespace
+
+Color Com::NaturalHairColor(std::string_view fbxPath) {
+    for (const FirstHair& hair : kFirstHair) {
+        if (engine::Contains(fbxPath, hair.modelId)) return {hair.color / 255.0f, 1};
+    }
+    return engine::kWhite;
+}
 
 Color Chara::SetHairColor(ObjectHandle fbx, Color color) const {
     if (_isHuman || Com::IsHuman(fbx)) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "characters/chara.h"
+#include "core/text.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -22,15 +23,33 @@ public:
     /// Stores a fixed line when one is given, and refreshes the bubble.
     void ResetSerifu(std::string_view jp = {}, std::string_view en = {});
 
+    /// Gives it a name of its own, which follows the language.
+    void ForceName(const Localized& name);
+
+    /// Sets `_charaName` in the present language, unless it has only one name.
+    void UpdateCharaName();
+
     /// Shows the bubble now, and from further away than usual for ten seconds.
     void ShowFukidasi();
 
+    /// Stops whatever is moving or turning it, and gets it off its chair.
     void KillTweens();
 
     /// Removes the character and this component at once. The registry's entries then read as empty.
     void Destroy();
 
     void SetDamage(int atkPow);
+
+    /// One swing at the player, or one of the beast master's throws.
+    void AttackNPC();
+
+    /// Sets both, and the gauge.
+    void SetMaxHp(int hp);
+
+    /// Draws a new way to walk and turns towards it.
+    void ChangeSpeed();
+
+    Tween _updateTween;  ///< The next tick.
 
     /// Every live hit box, with its attacker.
     static inline std::map<ObjectHandle, Handle<NPC>> _attackCubeList;
@@ -49,7 +68,7 @@ public:
     std::string _questKey;    ///< An animal's species in quest keys.
     std::string _charaName;   ///< As shown.
     std::string _charaName_jp, _charaName_en;
-    std::string _charaName_force_jp, _charaName_force_en;
+    std::string _templateKey;  ///< What it is made from again: a species key, or a human's model path.
     std::string _forceSerifu_jp, _forceSerifu_en;
 
     // Fighting
@@ -112,4 +131,83 @@ public:
     std::function<void(NPC&)> _OnFirstInit;  ///< Runs whenever it comes back from a respawn record.
     std::function<void(const engine::Contact&)> _OnCollisionEnter, _OnCollisionExit;
     Action _OnFirstHit;
+
+protected:
+    /// Sets up what all kinds share and joins the registry. A student gets some hair colour when `isRandom`.
+    void InitData(ObjectHandle m, int count, std::string_view prefabID, bool isRandom);
+
+    /// Makes the bubble and the name label, and starts the tick.
+    void Move(float nameHeight);
+
+    float _tx = 1, _tz = 1;  ///< The walking force.
+
+private:
+    enum class Gait { Stand, Walk, Run };
+
+    // npc.cpp
+    void InitBody();
+    void InitHooks();
+    std::string NextLine() const;
+
+    // behaviour.cpp
+    void ScheduleTick();
+    void Tick();
+    bool HoldsStill();
+    bool MeasurePlayer();
+    bool IsPosedByOthers();
+    void Behave();
+    void PaceCorridor();
+    void Follow();
+    void Escape();
+    void Decide();
+    void OnAttackEnd();
+    void Wander();
+    void DrawMoveType();
+    void TurnWhenDue();
+    void setCharaMoveRotation();
+    void PlayPose(std::string_view unforcedState, float fadeSec = 0.3f);
+
+    // locomotion.cpp
+    void FixedUpdate() override;
+    void Push(Gait gait, float force);
+    void Dash();
+
+    // sitting.cpp
+    bool IsBusyWithChair();
+    void SitOn(ObjectHandle chair);
+    void StandUp();
+
+    // overhead.cpp
+    void InitOverhead(float nameHeight);
+    void ShowName(bool isShown);
+    void UpdateBubble();
+    void UpdateGauge();
+
+    // combat.cpp
+    void Check_OnCollisionEnter(const engine::Contact& contact);
+    void Check_OnCollisionExit(const engine::Contact& contact);
+    void OnPlayerTouch();
+    void StartFightMusic();
+    void Survive();
+    ObjectHandle ThrowAnimal();
+
+    // defeat.cpp
+    void PayDefeat();
+
+    Handle<engine::Collider> _bodyCollider;
+    Gait _gait = Gait::Stand;
+    float _pushForce = 0;
+    float _rotateSec = 2;
+    float _nextLockAtSec = 0;  ///< The next turn is due.
+    bool _isStaying = false;
+    bool _isPacingNorth = true;
+    int _warmUpTicks = 0;
+    int _attackCount = 0;
+
+    float _nextChairLookSec = 0;
+    Tween _standUpTween;
+
+    float _lastUserHitTime = kLongAgo;
+    Tween _isForceFukidasi_tween;  ///< While it runs, the bubble carries further.
+    Tween _gaugeTween;
 };

@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/clock.h"
+#include "npc/npc.h"
+
+// A tick only says how hard the character pushes. The physics step applies that, so the pace does not depend on the
+// frame rate and nothing piles up while time stands still.
+
+namespace {
+
+constexpr float kWalkSpeed = 1.5f;
+constexpr float kSmallWalkSpeed = 1.0f;
+constexpr float kRunSpeed = 3;
+
+/// Low enough for the feeblest walker, a panda, to get going.
+constexpr float kWalkingFriction = 0.005f;
+constexpr float kStandingFriction = 0.6f;
+
+/// This much faster than it can run, a character has been thrown, blown away or is dashing, and just slides.
+constexpr float kOutOfControlSpeed = kRunSpeed * 1.3f;
+
+/// The share of any drift, sideways or beyond its pace, that its feet take out in one step.
+constexpr float kGrip = 0.15f;
+
+constexpr float kDashFactor = 80;
+
+Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
+
+}  // namespace
+
+void NPC::Push(Gait gait, float force) {
+    _gait = gait;
+    _pushForce = force;
+}
+
+void NPC::Dash() { _rigidbody->AddForce(Level(_t->Forward()) * _speed * kDashFactor); }
+
+void NPC::FixedUpdate() {
+    if (!_rigidbody || !_bodyCollider || !_rigidbody->IsRunning()) return;
+
+    const Vec3 velocity = Level(_rigidbody->Velocity());
+    const bool isPushing = _gait != Gait::Stand && _pushForce > 0 && !_isThrowing && !_isPlayerHand &&
+                           glm::length(velocity) < kOutOfControlSpeed;
+    _bodyCollider->SetFriction(isPushing ? kWalkingFriction : kStandingFriction);
+    if (!isPushing) return;
+
+    // It pushes the way it faces, so that it walks a curve while it turns rather than sliding sideways.
+    const Vec3 heading = engine::Normalized(Level(_t->Forward()));
+    const float limit = _gait == Gait::Run ? kRunSpeed : _isMini ? kSmallWalkSpeed : kWalkSpeed;
+    const float speed = std::clamp(glm::dot(velocity, heading), 0.0f, limit);
+    const float forcePerSpeed = _rigidbody->Mass() / engine::kPhysicsStepSec;
+
+    const Vec3 drive = heading * std::min(_pushForce, (limit - speed) * forcePerSpeed);
+    const Vec3 grip = (heading * speed - velocity) * kGrip * forcePerSpeed;
+    _rigidbody->AddForce(drive + grip);
+}

@@ -1,0 +1,103 @@
+#include "characters/overhead.h"
+
+#include <fmt/core.h>
+
+#include "core/hub.h"
+#include "core/objects.h"
+#include "core/timers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/game_manager.h"
+#include "npc/npc.h"
+#include "npc/serifu.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr Color _txtOutlineColor{0, 0, 0, 188 / 255.0f};
+constexpr float kGaugeHeight = 1.9f;
+
+constexpr float kBubbleRange = 3;
+constexpr float kForcedBubbleRange = 7;
+constexpr float kForcedBubbleSec = 10;
+constexpr float kBubbleShowSec = 3;
+constexpr float kBubblePeriodSec = 6;
+
+void HangOver(const engine::SceneObject& widget, ObjectHandle character, float height) {
+    widget.GetComponentInParent<ui::Canvas>()->Follow(character, {0, height, 0});
+}
+
+}  // namespace
+
+void NPC::InitOverhead(float nameHeight) {
+    const Com::Gauge gauge = Com::InitGauge("Gauge_" + Owner().Name(), _m);
+    _slider = gauge.slider;
+    _slider_txt = gauge.label;
+    _sliderParent = _slider->Owner().Parent();
+    Com::XY2(_slider->Owner(), 0, 0);
+    HangOver(_slider->Owner(), _m, kGaugeHeight);
+    UpdateGauge();
+    Com::Hide(_sliderParent);
+
+    _fukidasi = Com::InitFukidasi(NextLine(), _m);
+    HangOver(*_fukidasi, _m, _kataY + (_isHuman ? 0.9f : 0.4f));
+    Com::Hide(_fukidasi);
+
+    _foverNameText = Com::InitFoverName("", _m, _txtOutlineColor);
+    HangOver(_foverNameText->Owner(), _m, nameHeight);
+    ShowName(false);
+}
+
+std::string NPC::NextLine() const {
+    return _forceSerifu_jp.empty() ? Serifu::GetRandomSerifu(_isAnimal, _isMale) : Tr(_forceSerifu_en, _forceSerifu_jp);
+}
+
+void NPC::ResetSerifu(std::string_view jp, std::string_view en) {
+    if (!_fukidasi) return;
+    if (!jp.empty()) _forceSerifu_jp = jp;
+    if (!en.empty()) _forceSerifu_en = en;
+
+    const std::string line = NextLine();
+    _fukidasi->FindChild("Text")->GetComponent<ui::Text>()->SetText(line);
+    Com::UpdateFukidasiSize(line, _fukidasi->FindChild("Panel"));
+}
+
+void NPC::ShowFukidasi() {
+    if (!_fukidasi) return;
+    if (!GameManager::_this->_isHideBubble) Com::Show(_fukidasi);
+    _fukidasiStartSec = Com::GameTime() - kForcedBubbleSec;
+    _isForceFukidasi_tween.Kill();
+    _isForceFukidasi_tween = Com::SetTimeout({}, kForcedBubbleSec);
+}
+
+void NPC::UpdateBubble() {
+    const float ageSec = Com::GameTime() - _fukidasiStartSec;
+    const bool isInRange = _lastDistance <= (_isForceFukidasi_tween ? kForcedBubbleRange : kBubbleRange);
+    const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss);
+
+    if (isSilent || !isInRange) {
+        Com::Hide(_fukidasi);
+    } else if (ageSec > kBubblePeriodSec) {
+        _fukidasiStartSec = Com::GameTime();
+        Com::SetActive(_fukidasi, !Com::_isCameraMode && !GameManager::_this->_isHideBubble && !_isNoFukidasi);
+    } else if (ageSec > kBubbleShowSec) {
+        Com::Hide(_fukidasi);
+    }
+}
+
+void NPC::ShowName(bool isShown) {
+    if (!_foverNameText) return;
+    _foverNameText->Owner().SetActive(isShown);
+    if (!isShown || GameManager::_isUI) return;
+
+    const char* color = _isAnimal ? "FFFFFF" : _isMale ? "4488FF" : "FFAAAA";
+    _foverNameText->SetText(fmt::format("<color=#{}>{}</color>", color, _charaName));
+}
+
+void NPC::UpdateGauge() {
+    if (!_slider) return;
+    _slider->SetValue(static_cast<float>(_hp) / static_cast<float>(std::max(_maxHp, 1)));
+    _slider_txt->SetText(fmt::format("{}/{}", _hp, _maxHp));
+}
