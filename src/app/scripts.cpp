@@ -9,6 +9,7 @@
 #include "devtests/move.h"
 #include "devtests/service_tests.h"
 #include "engine/scene/component_registry.h"
+#include "game/camera_addons.h"
 #include "online/ads/banner_test.h"
 #include "player/camera_boom.h"
 #include "player/player.h"
@@ -17,10 +18,12 @@ void RegisterScripts(engine::ComponentRegistry& registry) {
     registry.Add<CameraBoom>("CameraBoom");
     registry.Add<Com::Hub>("Com");
     registry.Add<EffectManager>("EffectManager");
+    registry.Add<LowResolutionCamera>("LowResolutionCamera");
     registry.Add<Main>("Main");
     registry.Add<MainScene>("MainScene");
     registry.Add<Player>("Player");
     registry.Add<Predata>("Predata");
+    registry.Add<SCCameraCoverTransparent>("SCCameraCoverTransparent");
     registry.Add<SetFPS>("SetFPS");
     registry.Add<Splash>("Splash");
 

@@ -65,4 +65,7 @@ void UpdateCameraFar();
 Tween After(float delaySec, Action callback);
 void Every(float sec, Action callback);
 
+/// Ends the game at once, with everything below its root.
+void Destroy();
+
 }  // namespace GameManager

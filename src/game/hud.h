@@ -11,6 +11,7 @@ inline ObjectHandle _HeaderBasePanel;
 inline ObjectHandle _CanvasController;
 inline ObjectHandle _GameBtn;
 inline ObjectHandle _MiniBtns;
+inline ObjectHandle _AddCharaPanel;
 inline ObjectHandle _GameOver;
 inline ObjectHandle _GameOverLoading;
 inline ObjectHandle _Seiseki;
@@ -33,6 +34,9 @@ inline void ShowAllUI() { HideAllUI(false); }
 /// The header's buttons, except the one called `notHide`.
 void HideGameUIBtn(std::string_view notHide = {});
 void ShowGameUIBtn();
+
+/// Makes way for a full panel, or returns from one: all of the HUD but the coins, and `_isUI`.
+void CoverHud(bool isCovered);
 
 void ShowReleaseBtnIcon(bool isShow = true);
 void UpdateCoinTxt();

@@ -97,6 +97,9 @@ public:
     /// The character that is the carried thing `m`, if any.
     Handle<NPC> CarriedCharacter(ObjectHandle m) const;
 
+    /// Lets go of whatever has been destroyed while it was carried.
+    void DropDestroyed();
+
     static void HideInnnerObj(ObjectHandle m, bool isHide);
 
     /// Arranges what is carried in formation `i`, 0 to 3, or with `isRenban` in the next of the cycle.
@@ -241,7 +244,6 @@ private:
 
     // fusion.cpp
     void CheckAddBtnThrow();
-    void DropDestroyed();
     void Release(ObjectHandle m);
     void WidenRideFlags(std::string_view name);
     void Fuse(ObjectHandle m);

@@ -1,0 +1,10 @@
+#pragma once
+
+// Sharing a picture of the game, which pays once a day.
+namespace Btn {
+
+/// Both take the picture without their controls, and bring those back.
+void ShareScreenshot();
+void ShareGameOver();
+
+}  // namespace Btn
