@@ -4,7 +4,7 @@
 namespace art::people {
 namespace {
 
-constexpr int kTileSizePx = 128;
+constexpr int kTileSizePx = 256;
 constexpr Color kWhite = Rgb(0xffffff), kPaper = Rgb(0xfbf6ec);
 
 /// `draw` paints the unit square. What it paints past an edge comes back in at the other, so the tile repeats.
@@ -45,11 +45,11 @@ void CherryBlossoms(Painter& painter) {
     }
 }
 
-/// A tile is four times as tall as it is wide on the cloth, so the flowers are painted squat.
+/// A tile is six times as tall as it is wide on the cloth, so the flowers are painted squat.
 void SummerFlowers(Painter& painter) {
-    for (const float y : {0.12f, 0.62f}) {
-        Blossom(painter, {0.27f, y}, {0.4f, 0.1f}, Rgb(0xff9ec0), kWhite);
-        Blossom(painter, {0.77f, y + 0.25f}, {0.34f, 0.085f}, Rgb(0xbfe3ff), Rgb(0xffe066));
+    for (const float y : {0.0f, 0.333f, 0.667f}) {
+        Blossom(painter, {0.25f, y}, {0.4f, 0.066f}, Rgb(0xff9ec0), kWhite);
+        Blossom(painter, {0.75f, y + 0.167f}, {0.32f, 0.054f}, Rgb(0xbfe3ff), Rgb(0xffe066));
     }
 }
 

@@ -51,8 +51,15 @@ Model Storable(Model model) {
     return model;
 }
 
+/// As the game's golden coat shows it: only the darkest lines of the textures come through.
 Model Gilded(Model model) {
-    for (Material& material : model.materials) material = {.name = material.name, .color = Rgb(0xffcf40)};
+    for (Material& material : model.materials) {
+        Picture traces = *material.texture;
+        for (auto pixel = traces.pixels.begin(); pixel != traces.pixels.end(); pixel += 4) {
+            std::fill_n(pixel, 3, std::min(76 + pixel[1] * 13 / 10, 255));
+        }
+        material = {.color = Rgb(0xffc933), .texture = std::make_shared<Picture>(std::move(traces))};
+    }
     for (Surface& surface : model.nodes[kSkinNode].surfaces) {
         for (Vertex& vertex : surface.mesh.vertices) vertex.color = Color(Vec3(0.95f + 0.25f * vertex.normal.y), 1);
     }

@@ -4,6 +4,7 @@ in vec3 vColor;
 in float vHaze;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
+uniform float uCovered;  // 1 when the texture lies under a coat.
 in vec2 vUv;
 #endif
 #ifdef TOON
@@ -23,8 +24,11 @@ out vec4 fragment;
 
 void main() {
     vec4 color = vec4(vColor, 1.0);
+    float trace = 1.0;
 #ifdef TEXTURED
-    color = min(color * texture(uTexture, vUv), 1.0);
+    vec4 texel = texture(uTexture, vUv);
+    trace = mix(1.0, min(0.3 + 1.3 * texel.g, 1.0), uCovered);
+    color = min(color * mix(texel, vec4(vec3(trace), texel.a), uCovered), 1.0);
 #endif
 #if defined(CUTOUT) || defined(BLEND)
     color.rgb /= max(color.a, 0.004);
@@ -38,7 +42,7 @@ void main() {
     color.rgb *= mix(uShade, uSunlit, 0.8 * smoothstep(0.12, 0.34, vFacing) + 0.2 * vFacing);
 #endif
 #ifdef SHEEN
-    color.rgb = min(color.rgb + uSheenColor * vSheen * (1.0 - 0.6 * color.rgb), 1.0);
+    color.rgb = min(color.rgb + uSheenColor * (vSheen * trace * trace) * (1.0 - 0.6 * color.rgb), 1.0);
 #endif
 
     float haze = clamp(vHaze, 0.0, 1.0);

@@ -10,7 +10,7 @@ constexpr int kPictureSizePx = 256;
 constexpr float kPictureSizeMm = 320;
 constexpr Vec2 kEyeCenter{73, 42};
 constexpr Vec2 kMouthCenter{0, 106};
-constexpr Color kInk = Rgb(0x3d2a35), kLip = Rgb(0xa8524e), kThroat = Rgb(0x9c3a48), kTongue = Rgb(0xf48a8f);
+constexpr Color kInk = Rgb(0x3d2a35), kLip = Rgb(0x944440), kThroat = Rgb(0x9c3a48), kTongue = Rgb(0xf48a8f);
 
 Color WithAlpha(Color color, float alpha) { return {Vec3(color), alpha}; }
 
@@ -44,7 +44,7 @@ void PaintOpenEye(Painter& painter, const Features& features, Eye eye, float out
     PaintIris(painter, features, Vec2(width * 0.76f, height * 0.95f) * (eye == Eye::Staring ? 0.66f : 1), outward);
     painter.Restore();
 
-    const float weight = features.longLashes ? 11 : 7;
+    const float weight = features.longLashes ? 13 : 9;
     const Vec2 flick = outer + (features.longLashes ? Vec2(8, 1) : Vec2(3, 1));
     painter.Fill(Path(lid).LineTo(flick).CurveTo(outerArch + Vec2(9, -weight), innerArch - Vec2(3, weight), inner),
                  kInk);
@@ -102,7 +102,7 @@ void PaintOpenMouth(Painter& painter, const Path& outline) {
 }
 
 void PaintMouth(Painter& painter, Mouth mouth) {
-    const auto line = [&](const Path& path) { painter.Stroke(path, kLip, 3.6f); };
+    const auto line = [&](const Path& path) { painter.Stroke(path, kLip, 4.8f); };
     switch (mouth) {
         case Mouth::Level: return line(Path({-9, 1}).CurveTo({0, 3}, {9, 1}));
         case Mouth::Smile: return line(Path({-17, -3}).CurveTo({-9, 9}, {9, 9}, {17, -3}));
@@ -142,7 +142,7 @@ Shape Skull() {
     // The face is lit as if flatter than it is, so that the edge of the shade does not cut across the eyes.
     for (Vertex& vertex : skull.vertices) {
         const Vec3 round = glm::normalize(vertex.position - kHeadCenter);
-        vertex.normal = glm::normalize(round + Vec3(0, 0.9f, 1) * glm::smoothstep(-0.4f, 0.5f, round.z));
+        vertex.normal = glm::normalize(round + Vec3(0, 0.5f, 0.6f) * glm::smoothstep(-0.4f, 0.5f, round.z));
     }
     return Weld(skull);
 }

@@ -49,7 +49,7 @@ Shape Figure::OnBody(Shape shape) const {
         const Vec2 sides(1 - right, right);
 
         // A skirt's front lags behind a rising thigh and its back is drawn in by the calf, so that it lies on the legs.
-        const float thighs = ThighShare(point.y) * (1 - 0.2f * low * glm::smoothstep(0.0f, 0.16f, point.z));
+        const float thighs = ThighShare(point.y) * (1 - 0.06f * low * glm::smoothstep(0.0f, 0.16f, point.z));
         const float shins = 0.36f * low * low * glm::smoothstep(0.0f, 0.16f, -point.z);
         if (thighs == 1) {
             Weigh(vertex, calves, {sides * (1 - shins), sides * shins});

@@ -60,7 +60,7 @@ Quat RestTurn(Rig rig, std::string_view role) {
     const auto matching = [](const Pose& student, Vec3 ownDeg) { return student.rotation * inverse(Euler(ownDeg)); };
     if (rig == Rig::Town && role == "Spine") return matching(WingMount(), {-41.359f, 173.056f, -92.827f});
     if (rig == Rig::Town && role == "LeftArm") return matching(ArmbandMount(), {-117.382f, -354.519f, -273.623f});
-    if (rig == Rig::Town && role == "Head") return Euler({0, 90, -90});
+    if (rig == Rig::Town && role == "Head") return Euler({0, -90, -90});
     if (rig == Rig::Frogman && role == "LeftArm") return matching(ArmbandMount(), {-180.48f, -471.03f, 359.218f});
     if (rig == Rig::Frogman && role == "Head") return Euler({0, 180, 0});
     return {1, 0, 0, 0};

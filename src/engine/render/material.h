@@ -37,6 +37,9 @@ struct Material {
     bool coats = false;  ///< Covers the mesh's own colours like a coat of paint, leaving a trace of their brightness.
     float gloss = 0;     ///< 0 is matt and 1 polished metal.
 
+    /// The texture that an untextured coat covers. Its darkest lines show through, so a golden figure keeps its face.
+    TexturePtr covered;
+
     /// Reads the settings of a .material file. Throws when they are malformed.
     static Material Parse(const Properties& settings, std::string name);
 };

@@ -15,7 +15,11 @@ Renderer::Renderer(MeshLevels meshes, const std::vector<Material>& materials) : 
 }
 
 void Renderer::SetMaterial(std::size_t slot, const std::shared_ptr<const Material>& material) {
-    _materials.at(slot) = material ? std::make_shared<Material>(*material) : nullptr;
+    const MaterialPtr before =
+        std::exchange(_materials.at(slot), material ? std::make_shared<Material>(*material) : nullptr);
+    if (before && material && material->coats && !material->texture) {
+        _materials[slot]->covered = before->coats ? before->covered : before->texture;
+    }
 }
 
 void Renderer::SetAllMaterials(const std::shared_ptr<const Material>& material) {

@@ -36,11 +36,13 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
+const TexturePtr& TextureOf(const Material& material) { return material.texture ? material.texture : material.covered; }
+
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
     if (material.shader == Shader::Flat) return 0;
 
-    unsigned features = material.texture ? kTextured : 0u;
+    unsigned features = TextureOf(material) ? kTextured : 0u;
     const bool brightens =
         material.texture && glm::max(material.color.r, glm::max(material.color.g, material.color.b)) > 1;
     if (!material.unlit && (surface.skinned || brightens || material.shader == Shader::SilhouetteToon))
@@ -64,6 +66,7 @@ SurfacePainter::Variant::Variant(unsigned features)
       normalToWorld(program.Uniform("uNormalToWorld")),
       color(program.Uniform("uColor")),
       coat(program.Uniform("uCoat")),
+      covered(program.Uniform("uCovered")),
       unlit(program.Uniform("uUnlit")),
       tiling(program.Uniform("uTiling")),
       sheenColor(program.Uniform("uSheenColor")),
@@ -82,7 +85,7 @@ void SurfacePainter::Paint(std::span<const Surface> surfaces, DrawStats& stats) 
         const unsigned features = FeaturesOf(surface);
         const Variant& variant = Use(features);
         SetMaterialUniforms(variant, *surface.material);
-        if (features & kTextured) surface.material->texture->Bind(Texture::Wrap::Repeat);
+        if (features & kTextured) TextureOf(*surface.material)->Bind(Texture::Wrap::Repeat);
 
         const bool blends = features & kBlend;
         Draw(surface, variant, _view->worldToClip, {blends, gl::State::Depth::Nearer, !blends}, stats);
@@ -135,6 +138,7 @@ void SurfacePainter::SetMaterialUniforms(const Variant& variant, const Material&
     const bool isFlat = material.shader == Shader::Flat;
     gl::SetUniform(variant.color, glm::max(material.color, 0.0f));
     gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats, 0.3f));
+    gl::SetUniform(variant.covered, material.texture ? 0.0f : 1.0f);
     gl::SetUniform(variant.unlit, isFlat || material.unlit ? 1.0f : 0.0f);
     gl::SetUniform(variant.tiling, material.tiling);
 

@@ -44,7 +44,7 @@ private:
         explicit Variant(unsigned features);
 
         gl::Program program;
-        int toClip, normalToWorld, color, coat, unlit, tiling, sheenColor, sheenShape;
+        int toClip, normalToWorld, color, coat, covered, unlit, tiling, sheenColor, sheenShape;
         bool knowsFrame = false;
     };
 
