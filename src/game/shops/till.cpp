@@ -1,0 +1,18 @@
+#include "game/shops/till.h"
+
+#include "core/dialogs.h"
+#include "core/save.h"
+#include "core/text.h"
+#include "online/rewards.h"
+
+bool Till::Charge(int price) {
+    if (Com::LoadLocalInt("coin") < price) return false;
+    Com::AddLocal("coin", -price);
+    Com::UpdateCoinTxt();
+    return true;
+}
+
+ObjectHandle Till::ShowShortage() {
+    return Com::ShowDialog(Tr("Coin is not enough", "コインが足りません。"), [] { Com::ShowRewardBanner(); },
+                           {.isRewardMovieBtn = true});
+}

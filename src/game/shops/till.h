@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/types.h"
+
+// What the shops share.
+namespace Till {
+
+/// Takes `price` coins and returns true, or takes nothing when the player has fewer.
+[[nodiscard]] bool Charge(int price);
+
+/// Says that the coins are too few, and offers a video.
+ObjectHandle ShowShortage();
+
+}  // namespace Till
