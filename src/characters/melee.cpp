@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "game/hit_test.h"
@@ -29,6 +30,20 @@ float CubeMass(const CharaKind& kind) {
     if (kind._isHipo || kind._isElephant) return 10;
     if (kind._isRhino || kind._isWani || kind._isBuffalo || kind._isBear || kind._isTiger) return 3;
     return kind._isChick ? 0.5f : 0;
+}
+
+/// The cube appears some way ahead, which would be behind anyone who stands right in front of the attacker. This
+/// draws it back until it reaches them.
+Vec3 ShortOfTarget(const engine::SceneObject& attacker, Vec3 ahead, float cubeSize) {
+    constexpr float kProbeRadius = 0.25f;
+    const auto isTarget = [&](const engine::Collider& collider) {
+        return collider.Body() && !collider.Owner().IsWithin(attacker);
+    };
+    const Vec3 from = attacker.Position() + engine::kUp * kProbeRadius;
+    const float nearFace = glm::length(ahead) - cubeSize / 2;
+    const auto hit = engine::SphereCast(from, kProbeRadius, ahead, nearFace, {.accept = isTarget});
+    if (!hit) return ahead;
+    return engine::Normalized(ahead) * (std::min(hit->distance + kProbeRadius, nearFace) + cubeSize / 2);
 }
 
 }  // namespace
@@ -60,10 +75,10 @@ void Chara::ThrowCube(ObjectHandle attackCube, float shellScale0) const {
     if (!_isPlayer && isDerived && _kataY > 0) size *= _kataY;
     if (!_isPlayer) size *= std::max(_t->LocalScale().x, 1.0f);
 
-    const Vec3 ahead = _t->Forward() * size * (_isLarge ? 1 : 0.5f);
+    const Vec3 ahead = _t->Forward() * size * (_isLarge ? 1 : 0.5f) + _fbx->Forward() * kCubeLead;
     const Vec3 raised = attackCube->Up() * baseSize * 0.5f * size;
     attackCube->SetLocalScale(Vec3(size));
-    attackCube->SetPosition(_t->Position() + ahead + raised + _fbx->Forward() * kCubeLead);
+    attackCube->SetPosition(_t->Position() + ShortOfTarget(*_t, ahead, size) + raised);
     attackCube->SetActive(true);
 
     if (const auto body = attackCube->GetComponent<engine::RigidBody>()) {

@@ -27,6 +27,7 @@ constexpr float kPandaDegreesPerFrame = 2;
 void PaintAsSilhouette(ObjectHandle model) {
     if (!model) return;
     for (const engine::MaterialPtr& material : model->GetComponentInChildren<engine::Renderer>()->Materials()) {
+        material->shader = engine::Shader::Flat;
         material->color = engine::Contains(material->name, "hair") ? engine::kBlack : Color(10, 10, 10, 1);
     }
 }

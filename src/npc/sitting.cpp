@@ -15,6 +15,12 @@ constexpr float kTurnSec = 0.2f;
 constexpr float kSitSec = 8;
 constexpr float kSeatedYaw = 179;
 
+/// Not knocked loose, and not being carried about.
+bool IsStanding(const engine::SceneObject& chair) {
+    const auto body = chair.GetComponent<engine::RigidBody>();
+    return !(body && body->IsLoose()) && !chair.GetComponentInParent<Chara>();
+}
+
 }  // namespace
 
 bool NPC::IsBusyWithChair() {
@@ -22,7 +28,8 @@ bool NPC::IsBusyWithChair() {
     if (Com::GameTime() <= _nextChairLookSec) return false;
 
     _nextChairLookSec = Com::GameTime() + Com::R(10, 30);
-    if (const ObjectHandle chair = Com::GetNearGameObject(GameManager::_chairsList, _t, kChairRange)) SitOn(chair);
+    const ObjectHandle chair = Com::GetNearGameObject(GameManager::_chairsList, _t, kChairRange);
+    if (chair && IsStanding(*chair)) SitOn(chair);
     return true;
 }
 

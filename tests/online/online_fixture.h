@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 #include "engine/base/files.h"
@@ -8,7 +9,8 @@
 #include "server/game_server.h"
 #include "server/http_listener.h"
 
-/// The game against the stand-in server, over real HTTP. The server notes what it is asked, and can be made to misbehave.
+/// The game against the stand-in server, over real HTTP. The server notes what it is asked, and can be made to
+/// misbehave.
 class OnlineTest : public GameTest {
 public:
     enum class Health { Sound, Down, Slow, Rubbish };
@@ -30,6 +32,12 @@ protected:
         if (health == Health::Down) _listener.reset();
     }
 
+    /// The next request for `file` gets `answer` in place of the server's.
+    void Misanswer(const std::string& file, platform::HttpAnswer answer) {
+        const std::lock_guard lock(_mutex);
+        _misanswers[file] = std::move(answer);
+    }
+
     /// Oldest first.
     std::vector<server::Request> RequestsFor(std::string_view file) {
         const std::lock_guard lock(_mutex);
@@ -47,6 +55,7 @@ private:
     platform::HttpAnswer Answer(const server::Request& request) {
         std::unique_lock lock(_mutex);
         _requests.push_back(request);
+        if (const auto wrong = _misanswers.extract(request.file)) return wrong.mapped();
         if (request.file.starts_with("dl/")) return _server.Handle(request);
 
         _healthChanged.wait(lock, [this] { return _health != Health::Slow; });
@@ -58,5 +67,7 @@ private:
     std::condition_variable _healthChanged;
     Health _health = Health::Sound;
     std::vector<server::Request> _requests;
-    std::optional<server::HttpListener> _listener{std::in_place, 0, [this](const auto& request) { return Answer(request); }};
+    std::map<std::string, platform::HttpAnswer> _misanswers;
+    std::optional<server::HttpListener> _listener{std::in_place, 0,
+                                                  [this](const auto& request) { return Answer(request); }};
 };

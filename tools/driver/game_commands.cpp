@@ -18,8 +18,8 @@ Player& ThePlayer() {
     return *Player::_this;
 }
 
-CharacterInfo Describe(const Chara& chara, const std::string& name, int hp) {
-    return {name, chara._prefabFileName, chara.Owner().Position(), hp,
+CharacterInfo Describe(const Chara& chara, int hp) {
+    return {chara._t->Name(), chara._prefabFileName, chara._t->Position(), hp,
             chara._anime ? chara._anime->CurrentState() : ""};
 }
 
@@ -40,16 +40,16 @@ void Driver::Teleport(Vec3 position, float yawDeg) {
 
 std::vector<CharacterInfo> Driver::Characters() const {
     if (!Player::_this) return {};
-    std::vector<CharacterInfo> characters{Describe(ThePlayer(), ThePlayer().Owner().Name(), Player::_hp)};
+    std::vector<CharacterInfo> characters{Describe(ThePlayer(), Player::_hp)};
     for (const Handle<NPC>& npc : GameManager::_allNPCList) {
-        if (npc) characters.push_back(Describe(*npc, npc->Owner().Name(), npc->_hp));
+        if (npc && npc->_t) characters.push_back(Describe(*npc, npc->_hp));
     }
     return characters;
 }
 
 std::optional<GroundHit> Driver::Ray(Vec3 origin, Vec3 direction) const {
     const auto isScenery = [](const engine::Collider& collider) {
-        return !collider.Owner().GetComponentInParent<Chara>();
+        return !collider.Owner().GetComponentInParent<Chara>() && !GameManager::FindNPC(collider.Thing());
     };
     const auto hit = engine::Raycast(origin, direction, kRayLength, {.accept = isScenery});
     return hit ? std::optional(GroundHit{hit->collider->Owner(), hit->point}) : std::nullopt;

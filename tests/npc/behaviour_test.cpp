@@ -1,0 +1,82 @@
+#include "core/objects.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/time/clock.h"
+#include "npc/npc_fixture.h"
+#include "npc/npc_manager.h"
+#include "npc/species.h"
+
+namespace {
+
+using BehaviourTest = NpcTest;
+
+TEST_F(BehaviourTest, EveryoneWalksAtAnEasyPaceEvenAfterAPause) {
+    EnterGame();
+    GoToEmptyField();
+    std::vector<std::string> kinds{NPCHuman::GetRandomHumanPrefab()};
+    for (const Species& species : AllSpecies()) kinds.emplace_back(species.key);
+
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        const Vec3 start = kField + Vec3(0, 0, 9);
+        const Handle<NPC> npc = kind.starts_with("Students/") ? Handle<NPC>(NPCManager::AddHuman(kind, start))
+                                                              : Handle<NPC>(NPCAnimal::Add(kind, {}, start));
+        float farthest = 0;
+        float fastest = 0;
+        for (int frame = 0; frame < 25 * Driver::kFramesPerSec; ++frame) {
+            engine::Time().SetScale(frame / Driver::kFramesPerSec == 3 ? 0 : 1);
+            Game().Wait(0);
+            farthest = std::max(farthest, glm::distance(npc->_t->Position(), start));
+            fastest = std::max(fastest, glm::length(npc->_rigidbody->Velocity() * Vec3(1, 0, 1)));
+        }
+        EXPECT_GT(farthest, 1);
+        EXPECT_LT(fastest, 1.7f);
+        npc->Destroy();
+    }
+}
+
+TEST_F(BehaviourTest, ACharacterSleepsWhileUnseenAndFarOff) {
+    EnterGame();
+    GoToEmptyField();
+    const Vec3 behind = kField - Vec3(0, 0, 12);
+    const Handle<NPC> horse = NPCAnimal::Add("horse", {}, behind);
+    Game().Wait(15);
+    EXPECT_LT(glm::distance(horse->_t->Position(), behind), 0.1f);
+
+    Game().Teleport(kField, 180);
+    EXPECT_TRUE(WaitUntil([&] { return glm::distance(horse->_t->Position(), behind) > 1; }, 20));
+}
+
+TEST_F(BehaviourTest, AStudentSitsOnAChairAndGetsUpAgain) {
+    EnterGame();
+    GoToEmptyField();
+    const Vec3 place = kField + Vec3(0, 0, 5);
+    const ObjectHandle chair =
+        GameManager::_chairsList.emplace_back(Com::AddChild("Prefab/SchoolChair", {}, {}, place));
+    chair->GetComponent<engine::RigidBody>()->SetFreeze(engine::Freeze::All);
+    const Handle<NPC> student = NPCManager::AddHuman(NPCHuman::GetRandomHumanPrefab(), place + Vec3(1.2f, 0, 0));
+    student->_isDontMove = true;
+
+    ASSERT_TRUE(WaitUntil([&] { return student->_isSitting; }, 31));
+    Game().Wait(5);
+    EXPECT_EQ(student->_anime->CurrentState(), "sitdown");
+    EXPECT_LT(glm::distance(student->_t->Position(), chair->Position()), 0.1f);
+
+    EXPECT_TRUE(WaitUntil([&] { return !student->_isSitting; }, 4));
+    EXPECT_TRUE(student->_rigidbody->IsLoose());
+}
+
+TEST_F(BehaviourTest, CorridorWalkersTurnAtTheEnds) {
+    EnterGame();
+    Game().Teleport({-5, -1.25f, -3}, 0);
+    AnimalManager::_popPosList.clear();
+    Handle<NPC> walker;
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(walker = Named("RoukaHighSchool1Human_2")); }));
+
+    Game().Teleport({-5, -1.25f, 60}, 0);
+    walker->_t->SetPosition({-6, -1.25f, 66});
+    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z > 70; }));
+    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z < 66; }));
+}
+
+}  // namespace

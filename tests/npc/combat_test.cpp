@@ -1,0 +1,85 @@
+#include "catalogues/quest.h"
+#include "core/sound.h"
+#include "npc/npc_fixture.h"
+
+namespace {
+
+using CombatTest = NpcTest;
+
+TEST_F(CombatTest, ADefeatPaysOutOnce) {
+    EnterGame();
+    GoToEmptyField();
+    Store().SetInt("winCount", 9);
+    const Handle<NPC> boar = NPCAnimal::Add("wild_boar", {}, kField + Vec3(0, 0, 3));
+    ASSERT_TRUE(Defeat(boar));
+    EXPECT_EQ(Sound::_nowBGM, "BGM_battle");
+    EXPECT_TRUE(WaitForText("Wild boar  is knock down!"));
+
+    boar->SetDamage(1);
+    EXPECT_EQ(Store().GetInt("winCount"), 10);
+    EXPECT_EQ(Quest::LoadQuestClearCount("defeat_wildboar"), 1);
+    EXPECT_TRUE(Quest::IsClear("defeat_10"));
+}
+
+TEST_F(CombatTest, InVeryHardModeEvenARespawnedCharacterAttacks) {
+    PresetReturningPlayer();
+    Store().SetBool("isGekimuzu", true);
+    Store().SetString("showAnimalHuman", "Both");
+    EnterHome();
+    Game().Tap("BtnStart");
+    ASSERT_TRUE(WaitForText("NEXT"));
+    Game().TapText("NEXT");
+    ASSERT_TRUE(WaitForText("Very hard mode selected!"));
+    Game().Tap("Dialog/BtnOK");
+    Game().Tap("BtnOpOk");
+
+    GoToEmptyField();
+    const int hp = Player::_hp;
+    GameManager::_charaPopDataList.push_back(
+        {._name = "Hen", ._prefab = "chicken", ._isAnimal = true, ._pos = kField + Vec3(0, 0, 5)});
+    EXPECT_TRUE(WaitUntil([&] { return Player::_hp < hp; }, 40));
+    EXPECT_TRUE(Named("Hen")->_isAttackMode);
+    EXPECT_TRUE(WaitUntil([] { return NPC::_attackCubeList.empty(); }));
+}
+
+class BeastMasterTest : public NpcTest {
+protected:
+    Handle<NPC> MeetOnDay(int day) {
+        PresetReturningPlayer();
+        Store().SetInt("inGameDate", day - 1);
+        Store().SetInt("beastMasterLv", 2);
+        EnterGame();
+        const Handle<NPC> boss = Named("DojoGirl");
+        AnimalManager::_popPosList.clear();
+        Game().Teleport(boss->_t->Position() + Vec3(0, 0, 2), 180);
+        Game().Wait(0.5);
+        Game().Stick({0, 0.5f});
+        EXPECT_TRUE(WaitUntil([&] { return boss->_isHitPlayer; }));
+        Game().Stick({0, 0});
+        return boss;
+    }
+};
+
+TEST_F(BeastMasterTest, TurnsABeginnerAway) {
+    const Handle<NPC> boss = MeetOnDay(2);
+    EXPECT_TRUE(WaitForText("after going to school 3 times. Now 2times"));
+    boss->SetDamage(100);
+    EXPECT_EQ(boss->_hp, 5);
+}
+
+TEST_F(BeastMasterTest, ThrowsHerLevelsAnimalsAndThenMovesUpALevel) {
+    const Handle<NPC> boss = MeetOnDay(3);
+    Game().TapText("Fight Beast");
+    EXPECT_TRUE(Named("AnimalFromBeastMaster")->_isChicken);
+    EXPECT_FALSE(boss->_OnFirstHit) << "the first hit would refill her animals";
+
+    ASSERT_TRUE(Defeat(boss));
+    ASSERT_TRUE(WaitForText("BeastMaster Lv2\ndefeated!"));
+    EXPECT_TRUE(Quest::IsClear("defeatBeastMasterLv2"));
+    EXPECT_EQ(std::pair(Store().GetInt("coin"), Store().GetInt("gem")), std::pair(1100, 11));
+    Game().Tap("Dialog/BtnOK");
+    EXPECT_TRUE(Shows("BeastMaster Lv3"));
+    EXPECT_EQ(Store().GetInt("beastMasterLv"), 3);
+}
+
+}  // namespace
