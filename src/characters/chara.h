@@ -37,6 +37,12 @@ public:
     /// A golden character becomes golden again.
     void ResetMaterial();
 
+    /// Changes the look that the resets return to, whatever effect lies over it now: the colour of the materials with
+    /// `namePart` in their name, or the whole of the first material.
+    void Dye(std::string_view namePart, Color color);
+    void DyeHair(Color color) { Dye("_hair_", _hairColor = color); }
+    void Reskin(const std::shared_ptr<const engine::Material>& material);
+
     void Flash(Color flashCol, float flashTime = 0.8f);
     void SetMeisai();
 
@@ -48,7 +54,7 @@ public:
     void Show() { Hide(false); }
 
     /// Tints the outfit of a student's model.
-    static void SetClothColor(ObjectHandle fbx, float r, float g, float b);
+    void SetClothColor(float r, float g, float b) { Dye("_l_c", {r, g, b, 1}); }
 
     /// Tints a human's hair, or the whole of any other model, and returns `color`.
     Color SetHairColor(ObjectHandle fbx, Color color) const;

@@ -65,6 +65,21 @@ void Chara::ResetMaterial() {
     for (const auto& mesh : _smra) Com::SetMaterial(mesh, Com::_golden_mat);
 }
 
+void Chara::Dye(std::string_view namePart, Color color) {
+    for (const FirstLook& first : _matsList) {
+        if (!Contains(first.material->name, namePart)) continue;
+        _smr_defoColMap[first.material->name] = color;
+        if (_silhouetteType.empty()) first.material->color = color;
+    }
+}
+
+void Chara::Reskin(const std::shared_ptr<const engine::Material>& material) {
+    if (_matsList.empty()) return;
+    *_matsList.front().material = *material;
+    _matsList.front().copy = material;
+    _smr_defoColMap[material->name] = material->color;
+}
+
 void Chara::Flash(Color flashCol, float flashTime) {
     if (!_smr) return;
     std::vector<std::pair<MaterialPtr, Color>> targets;

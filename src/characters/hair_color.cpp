@@ -63,12 +63,6 @@ Color Chara::SetHairColor(ObjectHandle fbx, Color color) const {
     return color;
 }
 
-void Chara::SetClothColor(ObjectHandle fbx, float r, float g, float b) {
-    for (const engine::MaterialPtr& material : MainMaterials(fbx)) {
-        if (material->texture && engine::Contains(material->name, "_l_c")) material->color = {r, g, b, 1};
-    }
-}
-
 void Chara::SaveHairColor(Color c) { Com::StoreColor("hairColor", c); }
 
 Color Chara::LoadHairColor(ObjectHandle m) {

@@ -10,4 +10,7 @@ void SetFace(std::string_view type, Chara& chara);
 /// Steps the avatar through its faces, and writes the number into `faceNoTxt`.
 void ChangeFace(Handle<ui::Text> faceNoTxt, int add);
 
+/// "FaceType:2/8".
+std::string FaceLabelText();
+
 }  // namespace GameManager

@@ -1,7 +1,5 @@
 #include "game/mini_panel.h"
 
-#include <fmt/core.h>
-
 #include "core/action_buttons.h"
 #include "core/buttons.h"
 #include "core/dialogs.h"
@@ -29,7 +27,6 @@ using namespace GameManager;
 namespace Btn {
 namespace {
 
-constexpr int kFaceCount = 8;
 constexpr float kCameraStep = 0.1f;
 
 // clang-format off
@@ -73,7 +70,7 @@ void ShowCameraTab() {
 void ShowFaceTab() {
     _isUI = false;
     ShowOnlyTab("TabFace");
-    FaceLabel()->SetText(fmt::format("{}{}/{}", Tr("FaceType:", "表情："), Player::_this->_faceIndex + 1, kFaceCount));
+    FaceLabel()->SetText(FaceLabelText());
 }
 
 void Open() {

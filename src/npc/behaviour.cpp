@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/timers.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "game/game_manager.h"
 #include "npc/npc.h"
@@ -29,6 +30,9 @@ constexpr float kNameAfterTouchSec = 3;
 constexpr float kRestAfterTouchSec = 2;
 constexpr float kTurnIntervalSec = 0.5f;
 constexpr float kFollowSec = 10;
+constexpr float kPosedActionSec = 10;
+constexpr float kPosedChairLookSec = 15;
+constexpr float kPoseFadeRange = 10;
 constexpr float kStayChance = 0.2f;
 constexpr float kOneAxisChance = 0.6f;
 constexpr float kCorridorNorthZ = 70;
@@ -236,6 +240,16 @@ void NPC::setCharaMoveRotation() {
         const Quat heading = engine::LookRotation({_tx, 0, _tz}, _t->Rotation());
         _nowTween = engine::TweenRotation(_t, engine::ToEuler(heading), _rotateSec);
     }
+}
+
+void NPC::TakePose(std::string_view label) {
+    _anime_force_label = label;
+    StandUp();
+    _nextActionSec = kPosedActionSec;
+    _nextChairLookSec = GameTime() + kPosedChairLookSec;
+    _rigidbody->SetVelocity(Vec3(0));
+    const bool isNear = Player::_m && glm::distance(PlayerPosition(), _t->Position()) <= kPoseFadeRange;
+    if (isNear && _hp > 0) _anime->CrossFade(label, 0.25f);
 }
 
 void NPC::PlayPose(std::string_view unforcedState, float fadeSec) {

@@ -3,7 +3,6 @@
 #include "characters/avatar.h"
 #include "core/objects.h"
 #include "engine/animation/animator.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/game_manager.h"
 #include "game/layers.h"
@@ -18,8 +17,7 @@ Handle<NPC> SpawnHuman(const CharaPopData& d) {
     const Handle<NPC> human = NPCManager::AddHuman(d._prefab, d._pos, d._name, {.charaName = d._charaName});
     if (!human) return {};
 
-    human->_hairColor = human->SetHairColor(human->_m, d._hairColor.value_or(Com::NaturalHairColor(d._prefab)));
-    human->SaveColor();
+    human->DyeHair(d._hairColor.value_or(Com::NaturalHairColor(d._prefab)));
     if (!d._motionName.empty()) {
         if (!human->_anime->HasState(d._motionName)) {
             human->_anime->AddClip(d._motionName, Player::GetAnimationClip(d._motionName));
@@ -53,13 +51,8 @@ void RestoreLook(NPC& npc, const CharaPopData& d) {
     if (d._angle) npc._t->SetLocalEuler(*d._angle);
     if (d._angle || d._isFreezUntilTouch) npc._nowTween.Kill();
     if (d._layer) GameManager::SetLayer(npc._m, *d._layer);
-    if (!npc._smr) return;
-
-    if (d._bodyColor) npc._smr->FirstMaterial()->color = *d._bodyColor;
-    if (d._mate) npc._smr->SetMaterial(0, d._mate);
-
-    // So that a hit's flash fades back to this colour.
-    if (d._bodyColor || d._mate) npc.SaveColor();
+    if (d._bodyColor) npc.Dye("", *d._bodyColor);
+    if (d._mate) npc.Reskin(d._mate);
 }
 
 }  // namespace
@@ -83,6 +76,7 @@ CharaPopData CharaPopData::From(const NPC& npc) {
             ._isAutoRotate = npc._isAutoRotate,
             ._isSaveCount = npc._isSaveCount,
             ._isRoukaWalker = npc._isRoukaWalker,
+            ._isSnapshot = true,
             ._OnFirstInit = npc._OnFirstInit};
 }
 

@@ -37,6 +37,7 @@ struct CharaPopData {
     bool _isAutoRotate = false;
     bool _isSaveCount = false;
     bool _isRoukaWalker = false;
+    bool _isSnapshot = false;  ///< Of a culled character, as opposed to a planned one.
 
     Action _OnFirstHit;
     std::function<void(const engine::Contact&)> _OnCollisionEnter;

@@ -35,6 +35,9 @@ public:
     /// Stops whatever is moving or turning it, and gets it off its chair.
     void KillTweens();
 
+    /// Stops where it is and holds the state `label` from now on.
+    void TakePose(std::string_view label);
+
     /// Removes the character and this component at once. The registry's entries then read as empty.
     void Destroy();
 

@@ -30,6 +30,9 @@ public:
     /// The model that the player has chosen.
     static std::string GetAvatarFbxPath();
 
+    /// Makes the model at `path` the avatar's, in its stored colours and with its basic clips.
+    void WearModel(std::string_view path);
+
     /// Gives a human model every motion known so far.
     void AddClipHumans();
 

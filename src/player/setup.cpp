@@ -112,6 +112,17 @@ void Player::BuildModel(const std::string& path) {
     _isHumalLowPoly = isTownFigure;
     _isPiero = isTownFigure && Contains(path, "clown");
 
+    WearModel(path);
+    if (_isHuman || _isFrogMan) {
+        AddClipHumans();
+    } else {
+        UpdateCameraPos(_fbxName, _smr);
+        AddClipAnimals();
+    }
+    SetIsLargeMini();
+}
+
+void Player::WearModel(std::string_view path) {
     SetModel(Com::loadAvatarCloth(path, _m, path));
     _fbx->SetLocalPosition(Vec3(0));
     _smr_player = _smr;
@@ -119,15 +130,8 @@ void Player::BuildModel(const std::string& path) {
     SaveColor();
     ShaderSwap::setShader_silhouette(_m, _isHuman ? ShaderSwap::Look::ToonSilhouette : ShaderSwap::Look::Silhouette);
 
-    _anime = Motion::SetPlayerMotion(_fbx, _fbxName);
-    if (_isHuman || _isFrogMan) {
-        AddClipHumans();
-    } else {
-        UpdateCameraPos(_fbxName, _smr);
-        AddClipAnimals();
-    }
+    _anime = Motion::SetPlayerMotion(_fbx, path);
     _anime->Play("idle");
-    SetIsLargeMini();
 }
 
 void Player::AddClipHumans() {

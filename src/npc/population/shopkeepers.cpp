@@ -50,9 +50,8 @@ void AddMaid(const Maid& row) {
     if (!row.isWaitress) maid->_t->SetLocalEuler({0, -122, 0});
     maid->ForceName(row.charaName);
     maid->ResetSerifu(row.line.jp, row.line.en);
-    maid->_hairColor = maid->SetHairColor(maid->_m, {row.hair, 1});
-    Chara::SetClothColor(maid->_m, row.clothes.r, row.clothes.g, row.clothes.b);
-    maid->SaveColor();
+    maid->DyeHair({row.hair, 1});
+    maid->SetClothColor(row.clothes.r, row.clothes.g, row.clothes.b);
 }
 
 void AddGuest(const Guest& row) {
