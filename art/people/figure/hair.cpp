@@ -92,7 +92,7 @@ Shape Scalp(std::span<const Lock> fringe, std::span<const Lock> sides, float fro
 Shape Strand(const std::vector<Section>& sections, int sides = 6, int steps = 1) {
     Shape strand = Loft(sections, {.sides = sides, .steps = steps, .start = Cap::Open, .end = Cap::Open});
     for (Vertex& vertex : strand.vertices) {
-        vertex.color = Color(Vec3(std::lround(vertex.uv.x * sides) % 2 ? 1 : 0.88f), 1);
+        vertex.color = Color(Vec3(std::lround(vertex.uv.x * sides) % 2 ? 1 : 0.78f), 1);
         vertex.uv.y = 0.03f + vertex.uv.y * 0.85f;
     }
     return strand;

@@ -208,7 +208,7 @@ void Cardigan(Figure& figure, const Wearer&) {
 }
 
 void SummerTop(Figure& figure, const Wearer& wearer) {
-    const Color color = wearer.Is("Satomi") ? Rgb(0xa5e3dc) : Rgb(0xfff0e0);
+    const Color color = wearer.Is("Satomi") ? Rgb(0xa5e3dc) : Rgb(0xdfe6fa);
     AddTop(figure, {color, Weave::Dots, kWhite}, kShirt,
            {.hemY = 0.77f, .ease = 0.012f, .sleeveEnd = 0.27f, .sleeveFlare = 0.014f});
     PaintBand(figure, 1.36f, 1.24f, kWhite);

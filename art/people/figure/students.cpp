@@ -13,7 +13,7 @@ constexpr Student kStudents[] = {
     {"Honoka", "f01", {Rgb(0xffe2cc), Rgb(0x35b57c), Rgb(0x8c4a44), {35, 38}, 8},
      Hairstyle::Bob, 0.86f, Rgb(0xf84040), Rgb(0xffe066), Rgb(0xffc4d4)},
     {"Satomi", "f05", {Rgb(0xffe9da), Rgb(0xb565d8), Rgb(0xa06a3c), {36, 41}, -4},
-     Hairstyle::Pigtails, 0.78f, {1.388f, 0.91f, 0.141f, 1}, Rgb(0xff6f91), Rgb(0xfff0cf)},
+     Hairstyle::Pigtails, 0.78f, {1.388f, 0.91f, 0.141f, 1}, Rgb(0xff6f91), Rgb(0xfff5b0)},
     {"Taichi", "m01", {Rgb(0xfbdabd), Rgb(0xb0743a), Rgb(0x4a3528), {33, 33}, 5, false, 7},
      Hairstyle::Tousled, 0.8f, Rgb(0x8e734c), Color(1), Rgb(0xd9e2e6)},
 };
