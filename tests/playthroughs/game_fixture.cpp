@@ -6,36 +6,9 @@
 #include <unistd.h>
 
 #include "core/main.h"
+#include "driver/returning_player.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
-
-namespace {
-
-// clang-format off
-const std::pair<std::string_view, platform::SaveValue> kReturningPlayer[] = {
-    {"uid",           "0123456789abcdef"},
-    {"charaName",     "Mia"},
-    {"lang",          "en"},
-    {"firstBootDate", "2024/04/01 09:08:07"},
-    {"bootCount",     3},
-    {"quality",       2},
-    {"Volume",        1},
-    {"inGameDate",    1},
-    {"gamePlayCount", 10},
-    {"coin",          1000},
-    {"gem",           10},
-    {"isEndYouTubeDialog",    1},
-    {"endBerserkDialog",      "1"},
-    {"endJumpInfoDialog",     "1"},
-};
-
-constexpr std::string_view kSeenFlags[] = {
-    "isShowHintQuest", "isShowHintReward", "isShowHintCampus", "isShowHintWarp", "isShowHintAddChara",
-    "isShowHintYandere", "isEndPreGameCMInfo", "isNotFirstBtnDead", "isEndAndroidRequestStoreReview",
-};
-// clang-format on
-
-}  // namespace
 
 GameTest::GameTest() {
     setenv("TZ", "UTC", 1);
@@ -55,11 +28,7 @@ platform::SaveStore& GameTest::Store() {
     return platform::Store();
 }
 
-void GameTest::PresetReturningPlayer() {
-    for (const auto& [key, value] : kReturningPlayer) Store().Set(key, value);
-    for (const std::string_view key : kSeenFlags) Store().SetBool(key, true);
-    Store().SetLong("lastLogoutSec", _options.nowUnixSec);
-}
+void GameTest::PresetReturningPlayer() { StoreReturningPlayer(Store(), _options.nowUnixSec); }
 
 void GameTest::EnterHome() {
     if (!Store().HasKey("lang")) PresetReturningPlayer();

@@ -1,0 +1,42 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "monkey.h"
+#include "platform/device.h"
+
+int main(int argc, char** argv) {
+    constexpr std::int64_t kStartUnixSec = 1712750400;
+    constexpr int kMinutesPerReport = 10;
+
+    DriverOptions options{.nowUnixSec = kStartUnixSec};
+    int minutes = 10;
+    bool isDrawing = false;
+    CLI::App cli("Plays Quorvel at random. Fails on a warning, a negative balance or a screen with no way out.");
+    cli.add_option("--data-dir", options.dataDir, "A folder for the saved game, which may hold an earlier run's")
+        ->type_name("DIR")
+        ->required();
+    cli.add_option("--seed", options.seed, "The same seed and saved game repeat the run")->capture_default_str();
+    cli.add_option("--minutes", minutes, "Of game time")->capture_default_str();
+    cli.add_flag("--draw", isDrawing, "Also draws a frame now and then");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+    Driver game(options);
+    Monkey monkey(game, options.seed, isDrawing);
+    try {
+        for (int played = 0; played < minutes;) {
+            const int stretch = std::min(kMinutesPerReport, minutes - played);
+            monkey.Play(stretch * 60);
+            played += stretch;
+            std::cout << fmt::format("{} minutes, {} MiB allocated", played, platform::AllocatedMemoryBytes() >> 20) << std::endl;
+        }
+    } catch (const std::exception& fault) {
+        const std::string picture = options.dataDir + "/fault.png";
+        std::cout << fmt::format("{}\n\n{}\nSee {}\n", fmt::join(monkey.LatestMoves(), "\n"), fault.what(), picture) << std::flush;
+        game.Shot(picture);
+        return EXIT_FAILURE;
+    }
+}

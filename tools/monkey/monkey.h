@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "driver/driver.h"
+#include "engine/base/random.h"
+
+/// Plays at random, and checks after every move that the game is still sound.
+class Monkey {
+public:
+    /// With `isDrawing` it also draws a frame now and then.
+    Monkey(Driver& game, std::uint64_t seed, bool isDrawing) : _game(game), _random(seed), _isDrawing(isDrawing) {}
+
+    /// Throws std::runtime_error at the first fault.
+    void Play(double seconds);
+
+    /// Oldest first.
+    const std::deque<std::string>& LatestMoves() const { return _moves; }
+
+private:
+    void MakeMove();
+    void Note(std::string move);
+    void Check();
+
+    void TapButton();
+    void TapAnywhere();
+    void Drag();
+    void Walk();
+    void Approach();
+    void PressKey();
+    void Type();
+    void StayAway();
+    void WinLottery();
+    void Idle();
+
+    engine::Vec2 AnyPixel();
+
+    template <class List>
+    const auto& Pick(const List& list) {
+        return list[_random.Int(0, static_cast<int>(std::size(list)))];
+    }
+
+    Driver& _game;
+    engine::RandomSource _random;  ///< Its own, so that the game's chance depends on the moves alone.
+    bool _isDrawing;
+    double _lastFreeSec = 0;
+    std::deque<std::string> _moves;
+};
