@@ -19,3 +19,4 @@ find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 
 find_file(QUORVEL_MAIN_FONT Mplus1-Bold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
 find_file(QUORVEL_FALLBACK_FONT VL-PGothic-Regular.ttf PATHS /usr/share/fonts/truetype/vlgothic REQUIRED)
+find_file(QUORVEL_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
