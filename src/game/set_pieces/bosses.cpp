@@ -1,6 +1,7 @@
 #include "catalogues/quest.h"
 #include "characters/looks.h"
 #include "core/sound.h"
+#include "engine/assets/asset_library.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
@@ -57,7 +58,7 @@ void Init_Human_yandere() {
     const ObjectHandle m = engine::Find("Human_yandere");
     if (!m) return;
     const auto body = m->GetComponentInChildren<engine::SkinnedMeshRenderer>();
-    body->SetMaterial(0, Com::LoadCoat("MaterialWhite"));
+    body->SetMaterial(0, engine::Assets().Load<engine::Material>("MaterialWhite"));
     for (const engine::MaterialPtr& material : body->Materials()) material->color = kYandereTint;
 
     const Handle<NPC> yandere = MakeBoss(m, "f02_schoolwear_010_l", kYandere, &CharaKind::_isYandere);

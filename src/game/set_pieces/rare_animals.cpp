@@ -1,6 +1,7 @@
 #include "catalogues/quest.h"
-#include "characters/looks.h"
 #include "core/text.h"
+#include "engine/assets/asset_library.h"
+#include "engine/render/material.h"
 #include "game/set_pieces.h"
 #include "npc/chara_pop_data.h"
 #include "player/player.h"
@@ -39,18 +40,19 @@ constexpr Turtle kTurtles[] = {
 /// It will stand still in its place until the player touches it.
 void Plan(const RareAnimal& animal) {
     const std::string key(animal.key);
-    _charaPopDataList.push_back({._name = key,
-                                 ._prefab = std::string(animal.species),
-                                 ._isAnimal = true,
-                                 ._charaName = animal.name.Get(),
-                                 ._serifu = animal.line.Get(),
-                                 ._pos = animal.position,
-                                 ._hp = animal.hp,
-                                 ._scale = animal.scale,
-                                 ._bodyColor = animal.color,
-                                 ._mate = animal.material.empty() ? nullptr : Com::LoadCoat(animal.material),
-                                 ._isMouzyuu = animal.isDangerous,
-                                 ._isFreezUntilTouch = true});
+    _charaPopDataList.push_back(
+        {._name = key,
+         ._prefab = std::string(animal.species),
+         ._isAnimal = true,
+         ._charaName = animal.name.Get(),
+         ._serifu = animal.line.Get(),
+         ._pos = animal.position,
+         ._hp = animal.hp,
+         ._scale = animal.scale,
+         ._bodyColor = animal.color,
+         ._mate = animal.material.empty() ? nullptr : engine::Assets().Load<engine::Material>(animal.material),
+         ._isMouzyuu = animal.isDangerous,
+         ._isFreezUntilTouch = true});
     Player::_this->AddHitCheck(key, [key] { Quest::SaveQuestData(key); });
 }
 
