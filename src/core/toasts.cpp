@@ -1,5 +1,7 @@
 #include "core/toasts.h"
 
+#include <algorithm>
+
 #include "core/hub.h"
 #include "core/objects.h"
 #include "core/timers.h"
@@ -17,20 +19,45 @@ constexpr float kFadeInSec = 0.5f;
 constexpr float kFadeOutSec = 1;
 constexpr float kStartAlpha = 0.5f;
 constexpr float kStartY = 120;
-constexpr float kEndY = 40;
-constexpr Vec2 kBackingPadding{32, 16};
+constexpr float kDrift = 80;
+constexpr float kHeaderBottomY = 172;
+constexpr float kGap = 3;
+constexpr Vec2 kBackingPadding{28, 10};
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
 float _lastAnimeTxtTime = -kSpacingSec;
 
 /// Drifts a part of a toast down while it fades in and out, and returns the last fade. In real time, or a toast raised
 /// behind a pause would hang there until the game went on.
-Tween Float(Handle<ui::Graphic> part, float alpha) {
+Tween Float(Handle<ui::Graphic> part, float startY, float alpha) {
     part->SetAlpha(kStartAlpha);
-    part->Layout().SetAnchoredPosition({0, kStartY});
-    ui::TweenAnchoredPosition(part->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
+    part->Layout().SetAnchoredPosition({0, startY});
+    ui::TweenAnchoredPosition(part->Layout(), {0, startY - kDrift}, kLifeSec)
+        .SetEase(engine::Ease::Linear)
+        .UseRealTime();
     ui::TweenAlpha(part, alpha, kFadeInSec).UseRealTime();
     return ui::TweenAlpha(part, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime();
+}
+
+/// Where a toast of that height can start without covering another: in the usual place or a little above it, or else
+/// below those in its way. All drift at one speed, so they never meet later.
+float FreeStartY(float height) {
+    std::vector<std::pair<float, float>> taken;  // Top and bottom.
+    for (const ObjectHandle toast : _AddAnimeTxtArray) {
+        const auto rect = toast->FindChild("Backing")->GetComponent<ui::Rect>();
+        const float reach = (rect->Size().y + height) / 2 + kGap;
+        taken.emplace_back(rect->AnchoredPosition().y + reach, rect->AnchoredPosition().y - reach);
+    }
+    if (taken.empty()) return kStartY;
+    std::ranges::sort(taken, std::greater());
+
+    float y = std::max(kStartY, taken.front().first);
+    if (y == kStartY || y + height / 2 <= kHeaderBottomY) return y;
+    y = kStartY;
+    for (const auto& [top, bottom] : taken) {
+        if (y < top && y > bottom) y = bottom;
+    }
+    return y;
 }
 
 void ShowToast(const std::string& msg, const ToastOptions& options) {
@@ -38,7 +65,6 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     const ObjectHandle toast = AddChild(options.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
     if (!toast) return;
     std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
-    _AddAnimeTxtArray.push_back(toast);
 
     const auto label = toast->FindChild("TextName")->GetComponent<ui::Text>();
     label->SetText(msg);
@@ -51,8 +77,10 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     backing->Layout().SetSize(Vec2(textWidth, label->WrappedHeight()) + kBackingPadding);
     backing->Owner().SetActive(true);
 
-    Float(backing, options.alpha);
-    Float(label, options.alpha).OnComplete([toast] { toast->Destroy(); });
+    const float startY = FreeStartY(backing->Layout().Size().y);
+    _AddAnimeTxtArray.push_back(toast);
+    Float(backing, startY, options.alpha);
+    Float(label, startY, options.alpha).OnComplete([toast] { toast->Destroy(); });
 }
 
 }  // namespace

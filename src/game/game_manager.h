@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/timers.h"
 #include "core/types.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 /// The game scene. Each topic's header reopens this namespace.
 namespace GameManager {
@@ -64,6 +65,17 @@ void UpdateCameraFar();
 /// One-shot and repeating timers that end with this game. `Every` also runs once at once.
 Tween After(float delaySec, Action callback);
 void Every(float sec, Action callback);
+
+/// Outlives the game, unlike After.
+using Com::SetTimeout;
+
+/// Makes the `T` on `destination` like `original`, adding one when there is none. `T` says how, in its CopyFrom.
+template <class T>
+Handle<T> CopyComponent(const T& original, ObjectHandle destination) {
+    const Handle<T> copy = destination->GetOrAddComponent<T>();
+    copy->CopyFrom(original);
+    return copy;
+}
 
 /// Ends the game at once, with everything below its root.
 void Destroy();

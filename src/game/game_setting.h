@@ -8,3 +8,10 @@ namespace GameSetting {
 void OnOff();
 
 }  // namespace GameSetting
+
+namespace GameZukan {
+
+/// The picture book has a place in the scene, but no pages.
+inline void OnOff() {}
+
+}  // namespace GameZukan

@@ -48,6 +48,13 @@ Handle<HitTest> HitTest::AddWith(ObjectHandle m, Action callBack, Options option
     return hook;
 }
 
+void HitTest::CopyFrom(const HitTest& original) {
+    _callBack = original._callBack;
+    _callBack2 = original._callBack2;
+    _callBack_playerTouch = original._callBack_playerTouch;
+    _callBack_playerTouch2 = original._callBack_playerTouch2;
+}
+
 void HitTest::OnContactStart(const engine::Contact& contact) {
     Forward(*this, contact, _callBack, _callBack_playerTouch);
 }

@@ -26,6 +26,8 @@ public:
     Callback _callBack_playerTouch;
     Callback _callBack_playerTouch2;
 
+    void CopyFrom(const HitTest& original);
+
     void OnContactStart(const engine::Contact& contact) override;
     void OnContactEnd(const engine::Contact& contact) override;
 };

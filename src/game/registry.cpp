@@ -16,15 +16,6 @@ namespace {
 
 constexpr float kNearHumanDistance = 5;
 
-bool IsAlive(const Handle<NPC>& npc) { return npc && npc->_m; }
-
-/// A copy, so that characters may come and go while it is walked.
-std::vector<Handle<NPC>> Living() {
-    std::vector<Handle<NPC>> living;
-    std::ranges::copy_if(_allNPCList, std::back_inserter(living), IsAlive);
-    return living;
-}
-
 float DistanceToPlayer(const NPC& npc) { return glm::distance(npc._m->Position(), _player->Position()); }
 
 bool IsCarried(const NPC& npc) { return std::ranges::count(Player::_this->_rideList, npc._m) > 0; }
@@ -39,6 +30,12 @@ void StoreCharas(const std::function<bool(const NPC&)>& isDue) {
 
 }  // namespace
 
+std::vector<Handle<NPC>> LivingCharas() {
+    std::vector<Handle<NPC>> living = _allNPCList;
+    std::erase_if(living, [](const Handle<NPC>& npc) { return !npc || !npc->_m; });
+    return living;
+}
+
 Handle<NPC> FindNPC(ObjectHandle m) {
     const auto entry = _allNPCMap.find(m);
     return entry == _allNPCMap.end() ? nullptr : entry->second;
@@ -47,7 +44,7 @@ Handle<NPC> FindNPC(ObjectHandle m) {
 Handle<NPC> GetNearHuman() {
     Handle<NPC> nearest;
     float best = kNearHumanDistance;
-    for (const Handle<NPC>& npc : Living()) {
+    for (const Handle<NPC>& npc : LivingCharas()) {
         if (!npc->_isHuman || npc->_isYandere || npc->_isAttackMode || DistanceToPlayer(*npc) >= best) continue;
         best = DistanceToPlayer(*npc);
         nearest = npc;
@@ -61,18 +58,18 @@ ObjectHandle GetNearChara() {
 }
 
 bool IsAngryAnyone() {
-    return std::ranges::any_of(Living(), [](const Handle<NPC>& npc) { return npc->_isAttackMode; });
+    return std::ranges::any_of(LivingCharas(), [](const Handle<NPC>& npc) { return npc->_isAttackMode; });
 }
 
 void EndAllAngry(bool isAllAngryOff) {
-    for (const Handle<NPC>& npc : Living()) {
+    for (const Handle<NPC>& npc : LivingCharas()) {
         const bool isStubborn = npc->_isYandere || npc->_isBeastMaster || npc->_isEternalAngry;
         if (isAllAngryOff || !isStubborn) npc->_isAttackMode = false;
     }
 }
 
 void PauseAllNPC(bool isPause) {
-    for (const Handle<NPC>& npc : Living()) isPause ? npc->_updateTween.Pause() : npc->_updateTween.Resume();
+    for (const Handle<NPC>& npc : LivingCharas()) isPause ? npc->_updateTween.Pause() : npc->_updateTween.Resume();
 }
 
 void DestroyCharas(const std::function<bool(NPC&)>& isDoomed) {
@@ -102,7 +99,7 @@ void RemoveAllChara() {
 }
 
 void RemoveMaxFarChara(int max) {
-    const std::vector<Handle<NPC>> living = Living();
+    const std::vector<Handle<NPC>> living = LivingCharas();
     std::vector<float> distances;
     for (const Handle<NPC>& npc : living) {
         if (!IsCarried(*npc)) distances.push_back(DistanceToPlayer(*npc));

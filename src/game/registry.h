@@ -10,6 +10,9 @@ namespace GameManager {
 inline std::vector<Handle<NPC>> _allNPCList;
 inline std::map<ObjectHandle, Handle<NPC>> _allNPCMap;
 
+/// A copy, so that characters may come and go while it is walked.
+std::vector<Handle<NPC>> LivingCharas();
+
 /// The character whose object is `m`, if any.
 Handle<NPC> FindNPC(ObjectHandle m);
 

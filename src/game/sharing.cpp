@@ -72,6 +72,8 @@ void ShareScreenshot() {
     });
 }
 
+void OnShare() { Com::Share(); }
+
 void ShareGameOver() {
     ShowGameOverControls(false);
     Com::DeleteAddBtn();

@@ -7,4 +7,7 @@ namespace Btn {
 void ShareScreenshot();
 void ShareGameOver();
 
+/// Shares the screen as it is, for no reward.
+void OnShare();
+
 }  // namespace Btn

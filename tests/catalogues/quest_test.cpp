@@ -43,7 +43,6 @@ protected:
         PresetReturningPlayer();
         Store().SetString("lang", GetParam());
         Store().SetInt("coin", coins);
-        Store().SetInt("isShowQuestSkipInfo2", 1);
         for (const char* key : cleared) Store().SetInt(Quest::getQuestSaveKey(key), 1);
         EnterHome();
         Game().Tap("Btns/BtnQuest");

@@ -147,12 +147,6 @@ void StopAllNPC(std::string_view label) {
 
 void AddBaseballBat() { Com::AddHand("baseballbat"); }
 
-std::vector<Handle<NPC>> LivingCharas() {
-    std::vector<Handle<NPC>> living = _allNPCList;
-    std::erase_if(living, [](const Handle<NPC>& npc) { return !npc || !npc->_m; });
-    return living;
-}
-
 bool LearnMotion(Chara& o, std::string_view label) {
     if (!o._anime->HasState(label)) o._anime->AddClip(label, FindClip(Com::_clipMap, label));
     return o._anime->HasState(label);

@@ -22,9 +22,6 @@ void StopAllNPC(std::string_view label = {});
 
 void AddBaseballBat();
 
-/// The registered characters that are alive now. It is a copy, so they may come and go meanwhile.
-std::vector<Handle<NPC>> LivingCharas();
-
 /// Gives the character the state `label` if it lacks it. False when there is no such clip, or not yet.
 bool LearnMotion(Chara& o, std::string_view label);
 

@@ -26,4 +26,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return IsSpace(before) || IsWide(before) || IsWide(after) || (before == U'-' && !IsDigit(after));
 }
 
+bool IsWordSeam(char32_t before, char32_t after) {
+    return before >= U'a' && before <= U'z' && after >= U'A' && after <= U'Z';
+}
+
 }  // namespace engine::ui

@@ -9,4 +9,7 @@ bool IsSpace(char32_t character);
 /// before closing marks, small kana and the long vowel, and after opening brackets.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+/// Where words have been run together, as in "MainGate": the next best place for a break.
+bool IsWordSeam(char32_t before, char32_t after);
+
 }  // namespace engine::ui

@@ -44,7 +44,8 @@ public:
         do {
             const Line line = Measure(begin, FindEnd(begin, _box.size.x / scale, paragraph.splitsWord));
             paragraph.lines.push_back(line);
-            paragraph.size = {std::max(paragraph.size.x, line.width), paragraph.size.y + line.letterSize * kLineHeightEm};
+            paragraph.size = {std::max(paragraph.size.x, line.width),
+                              paragraph.size.y + line.letterSize * kLineHeightEm};
             begin = line.end;
         } while (begin < _letters.size());
         return paragraph;
@@ -71,14 +72,17 @@ private:
 
     std::size_t FindEnd(std::size_t begin, float room, bool& splitsWord) const {
         std::size_t lastBreak = begin;
+        std::size_t lastSeam = begin;
         float width = 0;
         for (std::size_t i = begin; i < _letters.size(); ++i) {
             const char32_t character = _letters[i].character;
             if (character == U'\n') return i + 1;
             if (i > begin && CanBreakBetween(_letters[i - 1].character, character)) lastBreak = i;
+            if (i > begin && IsWordSeam(_letters[i - 1].character, character)) lastSeam = i;
 
             width += _advances[i];
             if (!_box.wraps || width <= room + kRoundingUnits || i == begin || IsSpace(character)) continue;
+            if (lastBreak == begin) lastBreak = lastSeam;
             splitsWord |= lastBreak == begin;
             return lastBreak > begin ? lastBreak : i;
         }
