@@ -101,7 +101,7 @@ std::array<Signal, 2> Perform(const Score& score) {
     Signal right;
     Signal centre;
     for (const Part& part : score.parts) {
-        const Signal played = synthesiser.Play(part, score.lengthSec + kReleaseSec);
+        const Signal played = synthesiser.Play(part, score.lengthSec + kReleaseSec).Trimmed();
         const float gain = LevellingGain(played, part.levelDb, INFINITY);
         left.Add(played, gain * std::sqrt(1 - part.pan));
         right.Add(played, gain * std::sqrt(1 + part.pan));

@@ -57,7 +57,7 @@ Signal Wading() {
 Recipes Footsteps() {
     // clang-format off
     return {
-        {"SE_kakeash",   -10, Shoes},
+        {"SE_kakeash",    -8, Shoes},
         {"SE_horse_run",  -9, Gallop},
         {"SE_bear_run",   -6, HeavyPaws},
         {"SE_water_run",  -7, Wading, true},

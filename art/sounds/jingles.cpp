@@ -58,7 +58,12 @@ constexpr std::string_view kDrumSolo = R"(
     crash . | . | . | X
     play solo)";
 
-Signal Played(std::string_view score) { return Perform(ParseScore(score))[0]; }
+/// Faded out by `sec`: cymbals and bells would ring on for far longer than the moment they mark.
+Signal Played(std::string_view score, float sec) {
+    Signal signal = Perform(ParseScore(score))[0];
+    signal.samples.resize(SampleCount(sec));
+    return signal.Shaped({1, 1, 1, 1, 1, 1, 0});
+}
 
 Signal BigDrums() {
     const auto drum = [](float sec) {
@@ -118,11 +123,11 @@ Signal GreatFusion() {
 Recipes Jingles() {
     // clang-format off
     return {
-        {"SE_cyaimu",     -3, [] { return Played(kSchoolChime); }},
-        {"SE_fanfare",     0, [] { return Played(kFanfare); }},
-        {"SE_gameover",   -1, [] { return Played(kDefeat); }},
-        {"SE_piano",      -2, [] { return Played(kPianoFlourish); }},
-        {"SE_drum_roll",   0, [] { return Played(kDrumSolo); }},
+        {"SE_cyaimu",     -3, [] { return Played(kSchoolChime, 6); }},
+        {"SE_fanfare",     0, [] { return Played(kFanfare, 2.9f); }},
+        {"SE_gameover",   -1, [] { return Played(kDefeat, 3.2f); }},
+        {"SE_piano",      -2, [] { return Played(kPianoFlourish, 1.4f); }},
+        {"SE_drum_roll",   0, [] { return Played(kDrumSolo, 6); }},
         {"SE_dodon",       1, BigDrums},
         {"SE_hakusyu",    -2, Applause},
         {"SE_kira",       -4, Sparkle},

@@ -18,6 +18,17 @@ Signal Engine(float sec, const Curve& hz, float brightHz, float clatter) {
         .Driven(1.6f);
 }
 
+/// An engine never holds its speed exactly. It gains as many cycles in a loop as it loses.
+Curve Around(float hz) {
+    constexpr float kPointSec = 0.1f;
+    Curve curve;
+    for (int i = 0; i <= std::lround(kSpareSec / kPointSec); ++i) {
+        const float angle = kTurn * i * kPointSec / kLoopSec;
+        curve.values.push_back(hz * (1 + 0.025f * std::sin(angle) + 0.012f * std::sin(4 * angle)));
+    }
+    return curve;
+}
+
 Signal Road(float hz) { return Noise(kSpareSec).LowPass(hz).HighPass(60); }
 
 Signal Blades(float sec, const Curve& hz) {
@@ -33,20 +44,30 @@ Signal Horn(const Curve& hz) {
     return Mix({{0, 1, once}, {kLoopSec, 1, once}}).BandPass(1100, 0.9f).LowPass(3500);
 }
 
-Signal Scooter() { return Mix({{0, 1, Engine(kSpareSec, 92, 1300, 0.5f).Pulsed(23, 0.35f)}, {0, 0.2f, Road(1500)}}); }
+Signal Scooter() {
+    return Mix({{0, 1, Engine(kSpareSec, Around(92), 1300, 0.5f).Pulsed(23, 0.35f)}, {0, 0.2f, Road(1500)}});
+}
 
-Signal Saloon() { return Mix({{0, 1, Engine(kSpareSec, 68, 420, 0.2f).Pulsed(2, 0.12f)}, {0, 0.5f, Road(700)}}); }
+Signal Saloon() {
+    return Mix({{0, 1, Engine(kSpareSec, Around(68), 420, 0.2f).Pulsed(2, 0.12f)}, {0, 0.5f, Road(700)}});
+}
 
-Signal PatrolCar() { return Mix({{0, 1, Engine(kSpareSec, 104, 650, 0.3f).Pulsed(13, 0.2f)}, {0, 0.5f, Road(1000)}}); }
+Signal PatrolCar() {
+    return Mix({{0, 1, Engine(kSpareSec, Around(104), 650, 0.3f).Pulsed(13, 0.2f)}, {0, 0.5f, Road(1000)}});
+}
 
 Signal Bus() {
-    return Mix({{0, 1, Engine(kSpareSec, 42, 520, 0.8f)}, {0, 0.4f, Road(500)}, {0, 0.05f, Turbine(kSpareSec, 1260)}});
+    return Mix(
+        {{0, 1, Engine(kSpareSec, Around(42), 520, 0.8f)}, {0, 0.4f, Road(500)}, {0, 0.05f, Turbine(kSpareSec, 1260)}});
 }
 
 Signal Tank() {
     const Signal tracks = Noise(kSpareSec).BandPass(1500, 5).Pulsed(9, 1, 12);
     const Signal squeak = Sine(kSpareSec, 2140).Pulsed(1, 1, 14).Pulsed(27, 0.7f);
-    return Mix({{0, 1, Engine(kSpareSec, 32, 340, 0.6f)}, {0, 0.6f, tracks}, {0, 0.04f, squeak}, {0, 0.5f, Road(260)}});
+    return Mix({{0, 1, Engine(kSpareSec, Around(32), 340, 0.6f)},
+                {0, 0.6f, tracks},
+                {0, 0.04f, squeak},
+                {0, 0.5f, Road(260)}});
 }
 
 Signal Helicopter() { return Mix({{0, 1, Blades(kSpareSec, 13)}, {0, 0.07f, Turbine(kSpareSec, 2400)}}); }

@@ -43,13 +43,9 @@ void PlayDrums(ObjectHandle drums) {
 }
 
 void EndPianoWhenOver(ObjectHandle chair) {
-    const Handle<engine::AudioSource> music = Sound::_BGM_AudioSource;
-    if (Sound::_nowBGM == kPianoMusic) {
-        if (music->IsPlaying() && !music->IsLooping()) {
-            GameManager::After(kPianoCheckSec, [chair] { EndPianoWhenOver(chair); });
-            return;
-        }
-        Sound::SndBGM("BGM_game");
+    if (Sound::_nowBGM == kPianoMusic && Sound::_BGM_AudioSource->IsPlaying()) {
+        GameManager::After(kPianoCheckSec, [chair] { EndPianoWhenOver(chair); });
+        return;
     }
     SetChairSolid(chair, true);
     if (Player::_this->_anime_force_label == "sitdown") Player::_this->_anime_force_label.clear();

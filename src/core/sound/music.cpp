@@ -35,6 +35,14 @@ void Download(const std::string& piece) {
     LoadAssetBundle::Create()->LoadBGM(engine::ToLower(piece), play, 1);
 }
 
+/// The piano piece is played once, and may begin long after it was asked for.
+void ReturnToGameMusicAfter(const engine::AudioClip& piano) {
+    constexpr float kBreathSec = 0.2f;
+    GameManager::After(piano.LengthSec() + kBreathSec, [] {
+        if (_nowBGM == kPiano && !_BGM_AudioSource->IsPlaying()) SndBGM("BGM_game");
+    });
+}
+
 void Play(const std::string& piece) {
     if (piece == _nowBGM && _BGM_AudioSource->IsPlaying()) return;
     _nowBGM = piece;
@@ -48,6 +56,7 @@ void Play(const std::string& piece) {
     _BGM_AudioSource->SetLooping(piece != kPiano);
     _BGM_AudioSource->SetVolume(StoredVolume("VolumeBGM"));
     _BGM_AudioSource->Play();
+    if (piece == kPiano) ReturnToGameMusicAfter(*_BGM_AudioClip);
 }
 
 void ScheduleBattleCheck(int time) {

@@ -46,10 +46,10 @@ Handle<NPC> MakeBoss(ObjectHandle m, std::string_view model, const Fighter& figh
 }
 
 void StartYandereFight(NPC& yandere) {
-    Sound::SndBGM("BGM_boss");
     yandere._isActive = yandere._isAttackMode = true;
     yandere._nextActionSec = 0;
     _isYandereMode = true;
+    Sound::SndBGM("BGM_boss");
 }
 
 }  // namespace
