@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kPeriodSec = 300;
 constexpr int kLimitWhileOpen = -1'000'000;
+
+/// The tick falls on whole seconds, where a rounding error would repeat one second and skip the next.
+constexpr float kRoundingSec = 0.005f;
+
 constexpr int kRespiteSec = 59;
 constexpr int kMinuteSec = 60;
 constexpr int kCountdownSec[] = {30, 10, 5, 3};
@@ -80,7 +84,7 @@ void StartSnackPeriod() { SceneState<Snack>()._lastSnackBannerTime = Com::GameTi
 int GetNextSnackLimit() {
     const Snack& snack = SceneState<Snack>();
     if (snack._snackDialog) return kLimitWhileOpen;
-    return kPeriodSec - static_cast<int>(Com::GameTime() - snack._lastSnackBannerTime);
+    return kPeriodSec - static_cast<int>(Com::GameTime() - snack._lastSnackBannerTime + kRoundingSec);
 }
 
 void UpdateSnackTime() {

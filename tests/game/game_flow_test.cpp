@@ -69,15 +69,15 @@ TEST_F(GameFlowTest, APasserByAppearsEveryTenSecondsInTownOnly) {
     Store().SetString("showAnimalHuman", "Human");
     EnterGame();
     Game().Wait(12);
-    EXPECT_FALSE(engine::Find("Akiba_Human_1"));
+    EXPECT_FALSE(Game().Object("Akiba_Human_1"));
 
     Game().Teleport({-75.47, -1.19, -110.07}, 148);
-    ASSERT_TRUE(WaitUntil([] { return bool(engine::Find("Akiba_Human_1")); }));
-    EXPECT_NEAR(glm::distance(engine::Find("Akiba_Human_1")->Position(), GameManager::_player->Position()), 17, 1);
+    ASSERT_TRUE(WaitUntil([&] { return bool(Game().Object("Akiba_Human_1")); }));
+    EXPECT_NEAR(glm::distance(Game().Object("Akiba_Human_1")->Position(), GameManager::_player->Position()), 17, 1);
     Game().Wait(9);
-    EXPECT_FALSE(engine::Find("Akiba_Human_2"));
+    EXPECT_FALSE(Game().Object("Akiba_Human_2"));
     Game().Wait(2);
-    EXPECT_TRUE(engine::Find("Akiba_Human_2"));
+    EXPECT_TRUE(Game().Object("Akiba_Human_2"));
 }
 
 TEST_F(GameFlowTest, NoSnackBreakOpensOverGameOverOrRightAfterARetry) {

@@ -16,6 +16,7 @@ const std::pair<std::string_view, platform::SaveValue> kReturningPlayer[] = {
     {"coin",          1000},
     {"gem",           10},
     {"isEndYouTubeDialog",    1},
+    {"isShowQuestSkipInfo2",  1},
     {"endBerserkDialog",      "1"},
     {"endJumpInfoDialog",     "1"},
 };
