@@ -11,12 +11,13 @@ void DragArea::Load(const Properties& settings) {
 }
 
 void DragArea::Press(Vec2 point) {
-    _pressed = true;
+    _pressed = _isFingerDown = true;
     _finger = _previousFinger = point;
 }
 
 void DragArea::Advance(float deltaSec) {
     if (deltaSec <= 0) return;
+    _pressed = _isFingerDown || _finger != _previousFinger;
     _dragged = (_finger - _previousFinger) * _gain / (static_cast<float>(ScreenSize().x) * deltaSec);
     _previousFinger = _finger;
 }

@@ -21,12 +21,13 @@ public:
 private:
     void Press(Vec2 point) override;
     void Drag(Vec2 point) override { _finger = point; }
-    void Release(bool /*isTap*/) override { _pressed = false; }
+    void Release(bool /*isTap*/) override { _isFingerDown = false; }
     void Advance(float deltaSec) override;
 
     /// At 8 degrees a second for each unit of the vector, a drag across the screen turns 270 degrees.
     float _gain = 270.0f / 8;
-    bool _pressed = false;
+    bool _isFingerDown = false;
+    bool _pressed = false;  ///< Outlasts the finger until its last movement has been reported.
     Vec2 _finger{0};
     Vec2 _previousFinger{0};
     Vec2 _dragged{0};

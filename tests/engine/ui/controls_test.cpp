@@ -112,6 +112,17 @@ TEST_F(ControlsTest, AHandlerMayDestroyItsOwnScreen) {
     EXPECT_FALSE(button);
 }
 
+TEST_F(ControlsTest, AFlickWithinOneSlowFrameStillTurnsTheView) {
+    const auto area = Add<DragArea>("components: {DragArea: {}}");
+    Input().Push(PointerEvent{Down, 0, {100, 50}});
+    Input().Push(PointerEvent{Move, 0, {300, 50}});
+    Touch(Up, {300, 50});
+    EXPECT_GT(area->Vector().x, 0);
+    RunFrames(1);
+    EXPECT_EQ(area->Vector(), Vec2(0));
+    EXPECT_FALSE(area->IsPressed());
+}
+
 TEST_F(ControlsTest, ThreeFingersSteerLookAndTapAtOnce) {
     const auto area = Add<DragArea>("components: {DragArea: {}}");
     const auto stick = Add<Joystick>("from: Ui/Joystick");
