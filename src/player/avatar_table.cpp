@@ -3,6 +3,7 @@
 #include "core/hub.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
+#include "player/camera_boom.h"
 #include "player/player.h"
 #include "player/targets.h"
 
@@ -66,6 +67,7 @@ CameraView CameraView::With(const CameraView& other) const {
 }
 
 void CameraView::Show() const {
+    if (position && rotation) Player::Boom().SetView(*position, rotation->x);
     if (position) engine::TweenLocalPosition(Com::_camera->Owner(), *position, kCameraGlideSec);
     if (rotation) engine::TweenLocalRotation(Com::_camera->Owner(), *rotation, kCameraGlideSec);
 }

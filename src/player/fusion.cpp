@@ -60,7 +60,8 @@ constexpr ConePlace kConePlaces[] = {
 
 /// Touching the desk that the legendary sword is stuck in draws the sword.
 ObjectHandle DrawSword(ObjectHandle candidate) {
-    const ObjectHandle sword = candidate->Name() == "SchoolDesk_LegendSword" ? candidate->FindChild("densetu_sword") : nullptr;
+    const ObjectHandle sword =
+        candidate->Name() == "SchoolDesk_LegendSword" ? candidate->FindChild("densetu_sword") : nullptr;
     if (!sword) return candidate;
     Quest::SaveQuestData("densetu_sword");
     return sword;
@@ -85,7 +86,8 @@ void Player::GetAndThrow(bool isThrow) {
     const bool throws = isThrow && _getItem;
     const ObjectHandle m = throws ? _getItem : _preGetItem;
     if (!m) {
-        const std::string advice = Tr("Plz approach the character you want to fusion", "合体したいキャラに近づいてください");
+        const std::string advice =
+            Tr("Plz approach the character you want to fusion", "合体したいキャラに近づいてください");
         return Com::AddAnimeTxt(White(Sized(20, advice)));
     }
     if (m->Name() == "TankSensya" && !player._isOkTankOil) {
@@ -95,6 +97,11 @@ void Player::GetAndThrow(bool isThrow) {
     if (m->Name() == "Hasigo") player.EndHasigo();
     throws ? player.Throw(m) : player.Fuse(DrawSword(m));
     Com::SetActive(GameManager::_BtnFormation, !player._rideList.empty());
+}
+
+bool Player::IsVehicle(std::string_view name) {
+    return std::ranges::any_of(kVehicles,
+                               [name](const Vehicle& vehicle) { return NameMatches(vehicle.pattern, name); });
 }
 
 void Player::WidenRideFlags(std::string_view name) {
@@ -140,7 +147,8 @@ void Player::Fuse(ObjectHandle m) {
 
     if (engine::Contains(name, "SankakuCone") && _headBone_t) return WearCone(m);
     m->SetParent(_fbx_t);
-    const bool isRiding = std::ranges::any_of(kVehicles, [this](const Vehicle& vehicle) { return this->*vehicle.flag; });
+    const bool isRiding =
+        std::ranges::any_of(kVehicles, [this](const Vehicle& vehicle) { return this->*vehicle.flag; });
     isRiding || name == "Gentuki" ? StartRide(m, npc) : Carry(npc);
 }
 

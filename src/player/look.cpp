@@ -4,6 +4,7 @@
 #include "engine/ui/drag_area.h"
 #include "game/game_manager.h"
 #include "game/hud.h"
+#include "player/camera_boom.h"
 #include "player/player.h"
 
 namespace {
@@ -40,8 +41,7 @@ void Player::Look() {
     if (turnDeg.x != 0) _fbx_t->SetRotation(heading);
 
     const float minPitchDeg = _isCar ? kMinCarPitchDeg : _isDead ? kMinDeadPitchDeg : kMinPitchDeg;
-    const float pitchDeg = std::clamp(CameraPitchDeg() + turnDeg.y, minPitchDeg, kMaxPitchDeg);
-    GameManager::_CameraPivot->SetLocalEuler({pitchDeg, 0, 0});
+    Boom().SetPitchDeg(std::clamp(Boom().PitchDeg() + turnDeg.y, minPitchDeg, kMaxPitchDeg));
 
     // In flight, looking up climbs and looking down dives.
     if (_isDead || !(_isHeri || IsToucanFlight())) return;
@@ -49,7 +49,4 @@ void Player::Look() {
     _jumpSpeed -= drag.y * (drag.y > 0 ? kDiveFactor : 1) * (_isHeri ? kHelicopterClimbPerSec : kToucanClimbPerSec);
 }
 
-float Player::CameraPitchDeg() {
-    const float pitchDeg = GameManager::_CameraPivot->LocalEuler().x;
-    return pitchDeg > 180 ? pitchDeg - 360 : pitchDeg;
-}
+CameraBoom& Player::Boom() { return *GameManager::_CameraPivot->GetComponent<CameraBoom>(); }

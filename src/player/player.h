@@ -13,6 +13,8 @@ class BoxCollider;
 class CharacterController;
 }  // namespace engine
 
+class CameraBoom;
+
 /// The avatar that the user steers: the script on "/GameRoot/Player".
 ///
 /// The body turns with the camera, and the model turns inside it to face the way it walks. Whatever is carried or
@@ -39,6 +41,8 @@ public:
     /// Frames the animal whose model is called `type`, and marks the avatar as that species. Any other name only brings
     /// the camera back to its default.
     static void UpdateCameraPos(std::string_view type, Handle<engine::SkinnedMeshRenderer> smr);
+
+    static CameraBoom& Boom();
 
     void Warp(Vec3 pos);
 
@@ -213,7 +217,6 @@ private:
     // look.cpp
     Vec2 DragVector() const;
     void Look();
-    static float CameraPitchDeg();
 
     // keyboard.cpp
     void moveKeyboard();
@@ -248,6 +251,7 @@ private:
     // fusion.cpp
     void CheckAddBtnThrow();
     void Release(ObjectHandle m);
+    static bool IsVehicle(std::string_view name);
     void WidenRideFlags(std::string_view name);
     void Fuse(ObjectHandle m);
     void WearCone(ObjectHandle m);
@@ -263,6 +267,7 @@ private:
     void SeatInVehicle(Ride& ride);
     void SeatOnScooterOrTank(Ride& ride);
     void HideInBox(Ride& ride);
+    void SettleOnWheels();
     void StartEngine(ObjectHandle m);
     void LiftOff();
     void SpinRotors();

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "engine/base/strings.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
@@ -114,7 +115,17 @@ void Player::StartRide(ObjectHandle m, Handle<NPC> npc) {
 
     _fbx_t->SetLocalPosition({0, *ride.pose.modelY, 0});
     m->SetLocalPosition({ride.thingXZ.x, *ride.pose.thingY, ride.thingXZ.y});
+    if (_isCar && !_isHeri) SettleOnWheels();
     ride.pose.camera.Show();
+}
+
+// The seats say how the avatar and the vehicle lie to each other. Together they rest on the road.
+void Player::SettleOnWheels() {
+    const auto vehicle = std::ranges::find_if(_rideList, [](ObjectHandle m) { return IsVehicle(m->Name()); });
+    const auto box = vehicle == _rideList.end() ? nullptr : (*vehicle)->GetComponent<engine::BoxCollider>();
+    if (!box) return;
+    const float wheelsY = (*vehicle)->LocalPosition().y + box->LocalBounds().min.y * (*vehicle)->LocalScale().y;
+    _fbx_t->SetLocalPosition({0, _charactorController->FeetHeight() - _t->Position().y - wheelsY, 0});
 }
 
 void Player::StartEngine(ObjectHandle m) {

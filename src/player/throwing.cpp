@@ -13,6 +13,7 @@
 #include "game/layers.h"
 #include "game/registry.h"
 #include "npc/npc.h"
+#include "player/camera_boom.h"
 #include "player/player.h"
 #include "player/targets.h"
 
@@ -145,8 +146,8 @@ void Player::Throw(ObjectHandle m) {
 
     m->SetParent(Main::_GameRoot);
     m->SetRotation(_fbx_t->Rotation());
-    const bool staysUpright = (npc && npc->_isHuman) || engine::Contains(m->Name(), "Human") ||
-                              engine::Contains(m->Name(), "Animal");
-    Launch(*m, Loosen(*m, staysUpright), *_t, CameraPitchDeg());
+    const bool staysUpright =
+        (npc && npc->_isHuman) || engine::Contains(m->Name(), "Human") || engine::Contains(m->Name(), "Animal");
+    Launch(*m, Loosen(*m, staysUpright), *_t, Boom().PitchDeg());
     m->AddComponent<Flight>(npc);
 }

@@ -38,7 +38,7 @@ void DrawList::Gather(const View& view, const RenderWorld& world) {
 
 void DrawList::Add(const View& view, const Renderer& renderer) {
     const Bounds bounds = renderer.PosedBounds();
-    if (!view.Sees(bounds, renderer.Owner().Layer())) return;
+    if (renderer.IsSkipped() || !view.Sees(bounds, renderer.Owner().Layer())) return;
     const float screenFraction = view.ScreenFraction(bounds);
     if (screenFraction < kSmallestDrawn) return;
     if (_occlusion.Hides(bounds) && !IsSilhouetted(renderer.FirstMaterial().get())) return;

@@ -41,6 +41,10 @@ public:
     /// Calls `listener` with each change of IsVisible, whether or not frames are drawn.
     void AddVisibilityListener(std::function<void(bool visible)> listener);
 
+    /// Leaves it out of the picture without disabling it. This is for camera rigs; the game hides things by SetEnabled.
+    void SetSkipped(bool skipped) { _skipped = skipped; }
+    bool IsSkipped() const { return _skipped; }
+
     const MeshLevels& Meshes() const { return _meshes; }
 
     /// Takes `material`: the path of a .material file for every slot.
@@ -67,6 +71,7 @@ private:
     mutable std::uint32_t _boundsRevision = 0;
     bool _watched = false;
     bool _visible = false;
+    bool _skipped = false;
 };
 
 class MeshRenderer final : public Renderer {
