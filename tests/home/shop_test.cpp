@@ -1,10 +1,8 @@
 #include "catalogues/data.h"
 #include "core/hub.h"
-#include "core/scroll.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/queries.h"
-#include "engine/ui/scroll_view.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -16,15 +14,6 @@ protected:
     void OpenShop() {
         EnterHome();
         Game().Tap("BtnShop");
-    }
-
-    void TapCell(int row) {
-        const auto view = Scroll::_prebScroll->GetComponent<ui::ScrollView>();
-        const engine::SceneObject& cell = *view->Content()->Owner().Children().at(row);
-        view->SetOffset(-cell.LocalPosition().y - 100);
-        const Vec2 point = ui::TapPoint(cell).value();
-        Game().Pointer(Kind::Down, point);
-        Game().Pointer(Kind::Up, point);
     }
 
     void Buy(std::string_view tab, int row) {

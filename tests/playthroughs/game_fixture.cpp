@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include "core/main.h"
+#include "core/scroll.h"
 #include "driver/returning_player.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/queries.h"
+#include "engine/ui/scroll_view.h"
 
 GameTest::GameTest() {
     setenv("TZ", "UTC", 1);
@@ -61,6 +64,15 @@ bool GameTest::WaitForScene(std::string_view name, double maxSec) {
 
 bool GameTest::Shows(std::string_view part) {
     return std::ranges::any_of(Game().Texts(), [&](const std::string& text) { return engine::Contains(text, part); });
+}
+
+void GameTest::TapCell(int row) {
+    const auto view = Scroll::_prebScroll->GetComponent<ui::ScrollView>();
+    const engine::SceneObject& cell = *view->Content()->Owner().Children().at(row);
+    view->SetOffset(-cell.LocalPosition().y - 100);
+    const Vec2 point = ui::TapPoint(cell).value();
+    Game().Pointer(engine::PointerEvent::Kind::Down, point);
+    Game().Pointer(engine::PointerEvent::Kind::Up, point);
 }
 
 void GameTest::PlayAndKill(const std::function<void()>& play) {

@@ -43,6 +43,9 @@ protected:
     /// Whether some visible text contains `part`.
     bool Shows(std::string_view part);
 
+    /// Scrolls the open list to a row, and taps it.
+    void TapCell(int row);
+
     /// Runs `play` as an earlier launch on the same data folder, in a process that is then killed. To be called before
     /// this test's own launch.
     void PlayAndKill(const std::function<void()>& play);

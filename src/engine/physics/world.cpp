@@ -11,6 +11,12 @@ namespace {
 constexpr float kRestSecBeforeSleep = 0.5f;
 constexpr float kMinBounceSpeed = 1;
 
+/// A fixed body below a loose one follows it. Were they to meet, it would drive its carrier ahead of it for ever.
+bool RidesOn(const Actor& rider, const Actor& carrier) {
+    return rider.GetKind() == Actor::Kind::Fixed && rider.Thing() && carrier.Thing() &&
+           rider.Thing()->IsWithin(*carrier.Thing());
+}
+
 }  // namespace
 
 World::World() {
@@ -45,6 +51,7 @@ bool World::needBroadphaseCollision(btBroadphaseProxy* proxyA, btBroadphaseProxy
     const Actor& a = Actor::Of(*static_cast<btCollisionObject*>(proxyA->m_clientObject));
     const Actor& b = Actor::Of(*static_cast<btCollisionObject*>(proxyB->m_clientObject));
     if (a.GetKind() != Actor::Kind::Loose && b.GetKind() != Actor::Kind::Loose) return false;
+    if (RidesOn(a, b) || RidesOn(b, a)) return false;
     return !a.Parts().empty() && !b.Parts().empty() && MayMeet(a, b);
 }
 

@@ -174,6 +174,14 @@ TEST_F(BodiesTest, DrawsBetweenStepsButNotAcrossATeleport) {
     }
 }
 
+TEST_F(BodiesTest, AFrozenBodyStuckInALooseOneDoesNotPushIt) {
+    Floor();
+    const ObjectHandle desk = Block("Desk", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, "{}");
+    Block("Sword", {-0.1f, 0.8f, -0.1f}, {0.1f, 2, 0.1f}, "{freeze: all}")->SetParent(desk);
+    RunFrames(60);
+    EXPECT_LT(glm::distance(desk->Position(), Vec3(0, 0.5f, 0)), 0.02f);
+}
+
 TEST_F(BodiesTest, ARunRepeatsExactlyWhetherOrNotItIsDrawn) {
     const auto run = [&](bool draw) {
         _engine.emplace(EngineConfig{.shareDir = InstalledShareDir()});
