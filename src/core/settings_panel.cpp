@@ -24,6 +24,7 @@
 #include "online/grants.h"
 #include "online/links.h"
 #include "online/pages.h"
+#include "online/server_client.h"
 #include "platform/build_settings.h"
 #include "platform/save_store.h"
 #include "player/player.h"
@@ -91,7 +92,11 @@ void OnPrivacyPolicy() {
 void OnCompensation() {
     const ObjectHandle button = Com::_Setting->FindChild("BtnHoten");
     Com::Hide(button);
-    Com::LoadHoten([button] { Com::Show(button); });
+    const auto restore = [button] { Com::Show(button); };
+    Com::LoadHoten(restore);
+
+    // A server that is silent, or answers rubbish, brings no callback.
+    Com::SetTimeout(restore, Com::kServerPatienceSec);
 }
 
 /// Plays one sample once the slider has come to rest.

@@ -144,8 +144,9 @@ void ChangeItem(const ItemData& item) {
         return;
     }
     const bool isRecolored = item._isColorSetting && Com::_this->_isHuman;
-    platform::Store().SetBool("isAngelWing_White_col", isRecolored && item._key == "itemAngelWing_white_col");
-    platform::Store().SetBool("isWansyou_col", isRecolored && item._key == "itemWansyouDancyou_col");
+
+    // Wings and armband are worn together, so choosing one leaves the other's colours on.
+    platform::Store().SetBool(item._equipKey == "equipBack" ? "isAngelWing_White_col" : "isWansyou_col", isRecolored);
     const ObjectHandle worn = Com::Equip(item._prefabPath, Com::_chara, true);
     if (isRecolored) SliderManager::Add(worn);
 }

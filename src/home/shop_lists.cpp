@@ -9,6 +9,9 @@
 
 namespace {
 
+/// White hair is tinted far above 1, which would bleach the swatch's outline too.
+constexpr float kBrightestSwatch = 1.4f;
+
 std::string CharacterNotice(const std::string& name) {
     return Tr("You became a\n", "") + Yellow(name) + Tr("!", "\nになりました！");
 }
@@ -71,7 +74,7 @@ void EditHair::Show() {
             .price = hair._price,
             .purchaseKey = "purchasedHair" + hair._key,
             .picturePath = "Img/Home/HairSwatch",
-            .swatch = hair._color,
+            .swatch = glm::min(hair._color, kBrightestSwatch),
             .putOn = [hair] { EditManager::ChangeHair(hair); },
         });
     }

@@ -29,7 +29,7 @@ constexpr int kChannelCount = kChannels.size();
 
 constexpr Vec2 kFirstPartButton{-34, 183};
 constexpr float kPartButtonPitch = 50;
-constexpr float kPartButtonSide = 28;
+constexpr float kPartButtonSide = 38;
 constexpr Color kChosenPartTint{1, 1, 0, 1};
 
 std::vector<engine::MaterialPtr> MaterialsOf(ObjectHandle item) {

@@ -10,6 +10,7 @@
 #include "platform/build_settings.h"
 #include "platform/links.h"
 #include "platform/net/url.h"
+#include "platform/overlay.h"
 #include "platform/share_sheet.h"
 
 using platform::Settings;
@@ -26,6 +27,8 @@ std::string CounterKey(const std::string& url) {
 }  // namespace
 
 void GetURL(const std::string& url) {
+    if (url.empty()) return platform::ShowNotice(platform::Notice::LinkUnset);
+
     // The address becomes a save key, and may have come from the server: "coin" must not get through.
     if (!platform::IsWebAddress(url)) return;
     engine::LogInfo("key= {}", url.substr(0, url.find('?')));

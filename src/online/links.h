@@ -4,7 +4,7 @@
 
 namespace Com {
 
-/// Counts the opening and shows `url` in the browser. Anything but a web address, an unset one too, does nothing.
+/// Counts the opening and shows `url` in the browser. Only web addresses open; of an unset one the player is told.
 void GetURL(const std::string& url);
 
 /// Opens the app's store page.

@@ -11,7 +11,7 @@ namespace Com {
 namespace {
 
 constexpr float kPollIntervalSec = 0.25f;
-constexpr int kMaxPolls = 20;
+constexpr int kMaxPolls = static_cast<int>(kServerPatienceSec / kPollIntervalSec);
 
 struct OpenRequest {
     std::shared_ptr<const platform::HttpTransfer> transfer;

@@ -14,6 +14,9 @@ class HttpTransfer;
 
 namespace Com {
 
+/// A request that has no answer after this long is abandoned.
+inline constexpr float kServerPatienceSec = 5;
+
 /// The game server's base address followed by `file`, such as "dl/Android/motionbow".
 std::string ServerUrl(std::string_view file);
 
@@ -25,7 +28,7 @@ struct ServerCallbacks {
     std::function<void(const std::string& text)> callBack;
     Action callBackError;
     std::function<void(const platform::HttpTransfer&)> callBackWWW;  ///< Runs in place of `callBack`.
-    Action callBackAbandoned;                                        ///< There was no answer within five seconds.
+    Action callBackAbandoned;                                        ///< There was no answer in time.
 };
 
 /// A GET or, with a form, a POST. Nothing is retried.

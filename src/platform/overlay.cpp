@@ -10,7 +10,7 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared", "ShareFailed", "SaveFailing", "SaveSetAside"};
+constexpr std::string_view kNoticeLabels[] = {"Shared", "ShareFailed", "SaveFailing", "SaveSetAside", "LinkUnset"};
 
 }  // namespace
 

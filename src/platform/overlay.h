@@ -10,7 +10,7 @@ namespace platform {
 /// A copy of "Platform/<name>" that belongs to no scene.
 engine::ObjectHandle MakeOverlay(std::string_view name);
 
-enum class Notice { Shared, ShareFailed, SaveFailing, SaveSetAside };
+enum class Notice { Shared, ShareFailed, SaveFailing, SaveSetAside, LinkUnset };
 
 /// A line at the top of the screen for some seconds, with `detail` beneath it.
 void ShowNotice(Notice notice, std::string_view detail = {});

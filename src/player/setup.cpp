@@ -59,7 +59,8 @@ void Player::Init() {
     _isPlayer = true;
     _m_chara = _t = _m;
 
-    BuildModel(GetAvatarFbxPath());
+    const std::string outfit = Com::LoadLocal("clothFbxPath");
+    BuildModel(outfit.empty() ? GetAvatarFbxPath() : Com::KnownAvatarPath(outfit));
     InitCamera();
     _speedRate = _isChick || _isTurtle ? 0.5f : 1;
     InitMaxHP();

@@ -108,6 +108,7 @@ TEST_F(ShopTest, TheWholeLookSurvivesARestartAndEntersTheGame) {
         Game().Tap("SliderGreen");
         Game().Tap("CanvasColorSetting/BtnClose");
         EXPECT_EQ(Store().GetInt("quest_ColorCustomizeCount"), 1);
+        Buy("BtnEditItem", 6);
         Game().Tap("BtnTabClose");
     });
 
@@ -115,6 +116,7 @@ TEST_F(ShopTest, TheWholeLookSurvivesARestartAndEntersTheGame) {
         EXPECT_EQ(ColorOf(avatar, "m01_jersey_00_l_c"), Color(2, 0.4f, 0.4f, 1));
         EXPECT_EQ(ColorOf(avatar, "_hair_"), Data::_hairDataArray_taichi[3]._color);
         EXPECT_NEAR(ColorOf(avatar->FindDescendant("equipBack"), "").g, 0.5f, 0.02f);
+        EXPECT_TRUE(avatar->FindDescendant("equipLeftArm"));
     };
     EnterHome();
     expectLook(Com::_chara);

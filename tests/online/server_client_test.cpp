@@ -189,12 +189,14 @@ TEST_P(SickServerTest, NothingSticksAndNoCoinIsLost) {
     const int coins = Store().GetInt("coin");
     EXPECT_THAT(coins, testing::AllOf(testing::Ge(2000), testing::Lt(3000)));
 
-    Com::LoadHoten();
+    Game().Tap("BtnSetting");
+    Game().Tap("BtnHoten");
     Com::ShowRanking();
     ASSERT_TRUE(WaitForText("Network error..", 6));
     Game().TapText("[x] CLOSE");
     EXPECT_FALSE(platform::Web().IsVisible());
     EXPECT_EQ(Shows("doesn't seem to be connecting"), GetParam() == Health::Down);
+    EXPECT_TRUE(WaitUntil([&] { return Game().Object("BtnHoten")->IsActive(); }, 6));
     EXPECT_EQ(Store().GetInt("coin"), coins);
 
     // The motions could not be downloaded.

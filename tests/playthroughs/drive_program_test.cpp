@@ -32,6 +32,8 @@ TEST(DriveProgram, AnswersEveryLineAndGoesOnAfterAnError) {
         {R"(["wait",-1])", kError},
         {R"(["wait",1])", R"({"ok":true)"},
         {R"(["tap","NoSuchButton"])", kError},
+        {R"(["asset","template","Prefab/Btn > Lock"])", R"({"ok":true,"value":true})"},
+        {R"(["asset","template","Prefab/Btn > Key"])", R"({"ok":true,"value":false})"},
         {R"(["scene"])", R"({"ok":true,"value":"Boot"})"},
     };
     std::string commands;

@@ -50,10 +50,10 @@ void InputField::EndEdit() {
 
 void InputField::OnCreate() {
     Control::OnCreate();
-    _label = Owner().FindChild("Text")->GetOrAddComponent<Text>();
+    _label = Owner().FindDescendant("Text")->GetOrAddComponent<Text>();
     _label->SetRich(false);
-    _placeholder = Owner().FindChild("Placeholder");
-    if (const ObjectHandle caret = Owner().FindChild("Text/Caret")) _caret = caret->GetOrAddComponent<Rect>();
+    _placeholder = Owner().FindDescendant("Placeholder");
+    if (const ObjectHandle caret = _label->Owner().FindChild("Caret")) _caret = caret->GetOrAddComponent<Rect>();
     Show();
 }
 
