@@ -66,6 +66,8 @@ void AddClassroom(Building& school, const Space& corridor, int storey, int numbe
     const bool isMusicRoom = storey == 2 && number == 5;
     DoorPlate(corridor.Wall(Side::East, plan.door - 1), isMusicRoom ? Label("音楽室", "Music Room") : Label(name, ""));
     SlidingDoor(corridor.Wall(Side::East, plan.door + 1.6f));
+    const std::string floorPrefix = storey == 0 ? "" : fmt::format("F{}_", storey + 1);
+    corridor.Wall(Side::East, plan.door).Object(fmt::format("{}Room0{}_FrontDoor_1", floorPrefix, number));
     FrostedWindow(corridor.Wall(Side::East, plan.door + 4.3f));
     Framed(corridor.Wall(Side::East, plan.door + 7.6f), 1.65f, {2, 0.9f}, Notices());
 }
