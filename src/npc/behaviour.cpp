@@ -24,6 +24,7 @@ constexpr float kNearHeight = 8;
 
 constexpr float kAttackRange = 12;
 constexpr float kAttackHeight = 2.9f;
+constexpr float kMinChargeAlignment = 0.9f;  ///< The cosine of about 25 degrees.
 constexpr float kNameRange = 3;
 constexpr float kBossNameRange = 8;
 constexpr float kNameAfterTouchSec = 3;
@@ -142,12 +143,19 @@ void NPC::Behave() {
     }
 
     if (_isAttackMode) {
-        _anime->CrossFade("kamae", 0.3f);
-        Com::LookAt(PlayerPosition(), _t);
-        Push(Gait::Run, _speed);
+        Charge();
     } else if (!_follow) {
         Wander();
     }
+}
+
+void NPC::Charge() {
+    _anime->CrossFade("kamae", 0.3f);
+    Com::LookAt(PlayerPosition(), _t);
+
+    // Running on while it turns, it would circle a player who stands close, and every swing would go wide.
+    const Vec3 toPlayer = engine::Normalized((PlayerPosition() - _t->Position()) * Vec3(1, 0, 1));
+    if (glm::dot(_t->Forward(), toPlayer) > kMinChargeAlignment) Push(Gait::Run, _speed);
 }
 
 void NPC::PaceCorridor() {

@@ -159,6 +159,7 @@ private:
     bool MeasurePlayer();
     bool IsPosedByOthers();
     void Behave();
+    void Charge();
     void PaceCorridor();
     void Follow();
     void Escape();
