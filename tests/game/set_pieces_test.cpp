@@ -147,13 +147,15 @@ TEST_F(SetPiecesTest, ASunkVehicleIsLiftedOutAndOneThatIsRiddenLeftAlone) {
 TEST_F(SetPiecesTest, TheCarDrivesItsRoundUntilItIsTaken) {
     const ObjectHandle car = Need("NormalCar");
     const Vec3 start = car->Position();
-    Game().Wait(4.5 + 30);
+    GoToField();
+    Game().Wait(4.2 + 30);
     EXPECT_NEAR(car->Position().x, -178, 1);
     Game().Wait(40);
     EXPECT_LT(glm::distance(car->Position(), start), 1);
 
     Game().Wait(2);
     Game().Teleport(car->Position() + Vec3(-6, 0, 0), 90);
+    Await([&] { return Player::_preGetItem == car; }, "The car does not reach the player");
     PressText("Fusion");
     const Vec3 seat = car->LocalPosition();
     Game().Wait(2);
