@@ -122,11 +122,13 @@ std::string Page(Words title, std::string_view body, bool isEnglish) {
 }
 
 std::string Line(std::string_view labelHtml, std::string_view figureHtml, bool isOwn = false) {
-    return fmt::format("<div class='line{}'><span class='figure'>{}</span>{}</div>", isOwn ? " own" : "", figureHtml, labelHtml);
+    return fmt::format("<div class='line{}'><span class='figure'>{}</span>{}</div>", isOwn ? " own" : "", figureHtml,
+                       labelHtml);
 }
 
 std::string PlaceLine(const Place& place) {
-    return Line(fmt::format("<span class='rank'>{}</span>{}", place.rank, Escape(place.name)), engine::WithCommas(place.figure), place.isAsker);
+    return Line(fmt::format("<span class='rank'>{}</span>{}", place.rank, Escape(place.name)),
+                engine::WithCommas(place.figure), place.isAsker);
 }
 
 std::string GradeBox(const Fields& query, bool isEnglish) {
@@ -134,10 +136,15 @@ std::string GradeBox(const Fields& query, bool isEnglish) {
     const std::int64_t all = query.Number("allQuestCount");
     const double percent = all > 0 && cleared > 0 ? 100.0 * static_cast<double>(cleared) / static_cast<double>(all) : 0;
     const Grade& grade = *std::ranges::find_if(kGrades, [&](const Grade& row) { return percent >= row.minPercent; });
-    return fmt::format("<div class='grade'>{}<b>{}</b>{}</div>{}{}",
-                       Words{"Overall grade", "総合評価"}.In(isEnglish), grade.letter, grade.remark.In(isEnglish),
-                       Line(kBoards[0].title.In(isEnglish), fmt::format("{} / {}", cleared, all)),
-                       Line("HP", fmt::format("{} / {}", Escape(query.Text("hp")), Escape(query.Text("maxHp")))));
+    std::string box =
+        fmt::format("<div class='grade'>{}<b>{}</b>{}</div>", Words{"Overall grade", "総合評価"}.In(isEnglish),
+                    grade.letter, grade.remark.In(isEnglish));
+    box += Line(kBoards[0].title.In(isEnglish), fmt::format("{} / {}", cleared, all));
+
+    // The game knows no HP until an avatar has set out.
+    const std::int64_t maxHp = query.Number("maxHp");
+    if (maxHp > 0) box += Line("HP", fmt::format("{} / {}", query.Number("hp"), maxHp));
+    return box;
 }
 
 }  // namespace
@@ -167,12 +174,12 @@ std::string ReportCardPage(const Fields& query) {
         const std::string text = query.Text(row.field);
         if (text.empty()) continue;
         lines += Line(row.label.In(isEnglish),
-                          row.isNumber ? engine::WithCommas(query.Number(row.field)) : Escape(Narrow(text)));
+                      row.isNumber ? engine::WithCommas(query.Number(row.field)) : Escape(Narrow(text)));
     }
-    return Page({"Report card", "成績表"},
-                fmt::format("<div class='column'>{}</div><div class='column'>{}</div>", lines,
-                            GradeBox(query, isEnglish)),
-                isEnglish);
+    return Page(
+        {"Report card", "成績表"},
+        fmt::format("<div class='column'>{}</div><div class='column'>{}</div>", lines, GradeBox(query, isEnglish)),
+        isEnglish);
 }
 
 std::string StaffRollPage(const Fields& query) {

@@ -28,6 +28,7 @@ constexpr float kPanelButtonY = -85.42498f;
 
 /// The distance between neighbours in a row of one to four.
 constexpr float kPanelButtonPitch[kPanelButtonCount] = {0, 200, 130, 120};
+constexpr float kPanelButtonWidth[kPanelButtonCount] = {170, 170, 120, 114};
 
 ObjectHandle Open(std::string_view path, std::string_view msg) {
     const ObjectHandle dialog = AddChild(path);
@@ -112,6 +113,8 @@ void ShowDialog2(std::string_view msg, const std::vector<std::string>& btnNames,
             continue;
         }
         SetTxt("Text", btnNames[i], button);
+        const auto rect = button->GetComponent<ui::Rect>();
+        rect->SetSize({kPanelButtonWidth[count - 1], rect->Size().y});
         PosXY(button, static_cast<float>(2 * i + 1 - count) / 2 * kPanelButtonPitch[count - 1], kPanelButtonY);
         const Action onTap = [=] {
             if (callBack_Hikisuu) callBack_Hikisuu(i);

@@ -122,6 +122,39 @@ TEST_F(AdsTest, AGameKilledDuringAVideoPaysOnceAtTheNextLaunch) {
     EXPECT_EQ(Store().GetInt("coin"), Store().GetInt("expectedCoins"));
 }
 
+TEST_F(AdsTest, BothWaysHomeShowAnInterstitialOnceAMinuteHasPassed) {
+    const std::vector<std::string_view> ways[] = {{"BtnRetire", "BtnOK"}, {"BtnAction", "BtnDead", "BtnHome"}};
+    PresetReturningPlayer();
+    Store().SetString("showAnimalHuman", "NoChara");
+    for (const auto& taps : ways) {
+        SCOPED_TRACE(taps.back());
+        EnterGame();
+        Game().Skip(61);
+        for (const std::string_view button : taps) {
+            Game().Tap(button);
+            Game().Wait(0.7);
+        }
+        EXPECT_TRUE(WaitUntil([] { return platform::Ads().IsCoveringGame(); }));
+        EXPECT_EQ(Game().Scene(), "Game");
+        ASSERT_TRUE(WaitForScene("Start"));
+        EXPECT_EQ(engine::Audio().MasterVolume(), 1);
+    }
+}
+
+TEST_F(AdsTest, ARectangleBannersVeilClosesItOnlyAfterSevenSeconds) {
+    EnterHome();
+    int closeCount = 0;
+    BannerManager::ShowRectangleBanner(
+        "CENTER", [&] { ++closeCount; }, true);
+    for (const int expected : {0, 1}) {
+        Game().Pointer(engine::PointerEvent::Kind::Down, {640, 100});
+        Game().Pointer(engine::PointerEvent::Kind::Up, {640, 100});
+        EXPECT_EQ(closeCount, expected);
+        Game().Wait(7);
+    }
+    EXPECT_FALSE(Game().Object("RectangleBannerBase"));
+}
+
 class InterstitialTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(InterstitialTest, OverlappingRequestsEachEndOnce) {
@@ -141,6 +174,7 @@ TEST_P(InterstitialTest, OverlappingRequestsEachEndOnce) {
     EXPECT_EQ(engine::Audio().MasterVolume(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, InterstitialTest, testing::Values("reward", "none"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Ads, InterstitialTest, testing::Values("reward", "none"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -27,9 +27,13 @@ std::vector<std::string> OpenOf(std::vector<std::string> keys) {
 }  // namespace
 
 std::vector<std::string> QuestKeys(std::string_view prefix) {
+    // The legs are listed at the start of every test's process, whose game must not find the table built.
+    std::vector<QuestData> table = std::exchange(Quest::_questArray, {});
     Quest::UpdateQuestData();
+    table.swap(Quest::_questArray);
+
     std::vector<std::string> keys;
-    for (const QuestData& quest : Quest::_questArray) {
+    for (const QuestData& quest : table) {
         if (quest._label.starts_with(prefix)) keys.push_back(quest._label);
     }
     return keys;
