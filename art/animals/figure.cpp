@@ -180,11 +180,14 @@ Animal Figure::Finish(float mass) {
     const int material = model.Add(
         Material{.name = model.nodes[0].name + "_coat", .texture = std::make_shared<Picture>(_hide.ToPicture())});
     const Shape skin = Weld(_skin);
-    const auto withEyes = [&](const Shape& body, const Shape& eyes) {
-        return (body + eyes).FitUv({0, 0}, 1.0f / _hide.Size());
-    };
-    AddMesh(model.nodes[1], material, withEyes(skin, _eyes));
-    model.nodes[1].farSurfaces = {{material, withEyes(Simplify(skin, 0.3f, 0.013f), _farEyes)}};
+    const auto fitted = [&](const Shape& body) { return body.FitUv({0, 0}, 1.0f / _hide.Size()); };
+
+    // The game's cloth patterns spare a material that is called a face.
+    const int eyes = model.Add(Material{.name = model.nodes[0].name + "_face"});
+    AddMesh(model.nodes[1], material, fitted(skin));
+    AddMesh(model.nodes[1], eyes, _eyes);
+    model.nodes[1].farSurfaces = {
+        {material, fitted(Simplify(skin, 0.3f, 0.013f))}, {eyes, _farEyes}};
 
     // Riders and name labels sit on the box, so it leaves out long necks, horns and tails.
     const Bounds face = BoundsOf(InHead(_face));

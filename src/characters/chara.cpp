@@ -105,6 +105,6 @@ void Chara::RememberBones() {
     if (!rig) return;
     for (std::size_t node = 1; node < rig->GetSkeleton()->nodes.size(); ++node) {
         engine::SceneObject* bone = rig->Node(node);
-        if (bone) _bones.push_back({bone, bone->LocalScale()});
+        if (bone) _bones.push_back({bone, bone->LocalScale(), rig->GetSkeleton()->nodes[node].restRotationInModel});
     }
 }

@@ -108,6 +108,7 @@ public:
     struct Bone {
         ObjectHandle object;
         Vec3 defaultScale;
+        Quat restRotationInModel;
     };
     std::vector<Bone> _bones;
 

@@ -81,7 +81,8 @@ void Chara::Reskin(const std::shared_ptr<const engine::Material>& material) {
 }
 
 void Chara::Flash(Color flashCol, float flashTime) {
-    if (!_smr) return;
+    // A silhouette is nothing but its colour.
+    if (!_smr || !_silhouetteType.empty()) return;
     std::vector<std::pair<MaterialPtr, Color>> targets;
     for (const MaterialPtr& material : _smr->Materials()) {
         if (!material) continue;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/props.h"
 #include "core/objects.h"
 #include "engine/animation/animator.h"
@@ -42,8 +44,8 @@ ObjectHandle PutInHand(const Chara& o, std::string_view path) {
     return item;
 }
 
-void Apply(const Grip& grip, engine::SceneObject& item) {
-    item.SetLocalPosition(grip.position);
+void Apply(const Grip& grip, Vec3 hand, engine::SceneObject& item) {
+    item.SetLocalPosition(hand + grip.position);
     item.SetLocalEuler(grip.degrees);
     if (grip.scale > 0) item.SetLocalScale(Vec3(grip.scale));
 }
@@ -55,9 +57,10 @@ void EquipHand(Chara& o, std::string_view equipItemPath) {
     const ObjectHandle item = o._itemRightHand = PutInHand(o, equipItemPath);
     if (!item) return;
 
-    if (o._RightHand) Apply(kUsualGrip, *item);
+    const Vec3 hand = item->LocalPosition();
+    if (o._RightHand) Apply(kUsualGrip, hand, *item);
     for (const Grip& grip : kOwnGrips) {
-        if (grip.itemPath == equipItemPath) Apply(grip, *item);
+        if (grip.itemPath == equipItemPath) Apply(grip, hand, *item);
     }
     if (!o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate({0, 0, 90});
 }
@@ -77,7 +80,9 @@ void AddBearHead(Chara& o) {
     SC(body, 0.001f);
     SC(body->FindChild(kBearNeck), 1200);
 
-    bear->SetRotation(o._fbx_t->Rotation());
+    // It faces the way the head does, however that is turned just now.
+    const auto head = std::ranges::find(o._bones, o._headBone_t, &Chara::Bone::object);
+    bear->SetLocalRotation(engine::Inverse(head->restRotationInModel));
     bear->SetLocalPosition(o._isFrogMan        ? Vec3(0, 0.05f, 0.2f)
                            : o._isHumalLowPoly ? Vec3(-0.09f, -0.15f, 0)
                                                : Vec3(0, 0.05f, -0.226f));

@@ -10,7 +10,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/scene.h"
 #include "game/places.h"
 #include "player/player.h"
 
@@ -19,6 +19,8 @@ using engine::MaterialPtr;
 
 namespace Com {
 namespace {
+
+constexpr Color kPlasterColor = engine::Rgb(0xe2ded6);
 
 using Renderers = std::vector<Handle<engine::Renderer>>;
 
@@ -56,6 +58,16 @@ void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const std::shared_ptr<
 
 void SetTexture(Handle<engine::SkinnedMeshRenderer> smr, engine::TexturePtr tex) {
     if (smr && smr->FirstMaterial()) smr->FirstMaterial()->texture = std::move(tex);
+}
+
+void setLowSmrQuality(Handle<engine::SkinnedMeshRenderer> smr0) {
+    if (smr0) smr0->isLowQuality = true;
+}
+
+void setLowQualityAllSkindMesh() {
+    for (const engine::SceneObject* root : engine::CurrentScene().Roots()) {
+        for (const auto& mesh : root->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) setLowSmrQuality(mesh);
+    }
 }
 
 int SetGaming(Handle<engine::SkinnedMeshRenderer> smr) {
@@ -99,10 +111,10 @@ void SetMyGolden(ObjectHandle m) {
 void SetSilhouette(Chara& o, std::string_view type) {
     o.EndGaming();
     o._silhouetteType = type;
-    const float brightness = type == "statue" ? 2.0f : type == "whiteshadow" ? 10.0f : 0.0f;
+    const bool isStatue = type == "statue";
     for (const MaterialPtr& material : MaterialsOf(o)) {
-        material->shader = engine::Shader::Flat;
-        material->color = {Vec3(brightness), 1};
+        material->shader = isStatue ? engine::Shader::Plaster : engine::Shader::Flat;
+        material->color = isStatue ? kPlasterColor : type == "whiteshadow" ? engine::kWhite : engine::kBlack;
     }
 }
 

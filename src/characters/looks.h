@@ -18,6 +18,10 @@ void SetMaterial(Handle<engine::SkinnedMeshRenderer> smr, const std::shared_ptr<
 /// Of the first material.
 void SetTexture(Handle<engine::SkinnedMeshRenderer> smr, engine::TexturePtr tex);
 
+/// Draws one figure, or all those in the scene now, as cheaply as can be.
+void setLowSmrQuality(Handle<engine::SkinnedMeshRenderer> smr0);
+void setLowQualityAllSkindMesh();
+
 /// The materials of the meshes of `o`, without the empty slots.
 std::vector<engine::MaterialPtr> MaterialsOf(const Chara& o);
 

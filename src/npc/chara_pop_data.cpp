@@ -51,7 +51,7 @@ void RestoreLook(NPC& npc, const CharaPopData& d) {
     if (d._angle) npc._t->SetLocalEuler(*d._angle);
     if (d._angle || d._isFreezUntilTouch) npc._nowTween.Kill();
     if (d._layer) GameManager::SetLayer(npc._m, *d._layer);
-    if (d._bodyColor) npc.Dye("", *d._bodyColor);
+    if (d._bodyColor) npc.Dye("_coat", *d._bodyColor);
     if (d._mate) npc.Reskin(d._mate);
 }
 

@@ -32,7 +32,8 @@ constexpr Freeze operator|(Freeze a, Freeze b) {
 /// Makes its object, with the colliders on and below it, fall, slide and tumble.
 ///
 /// The object's transform is the body's pose: write it to move the body, at any time. A body that is kinematic or
-/// wholly frozen moves in that way only, so it follows a parent exactly. Every other body is called loose.
+/// wholly frozen moves in that way only, so it follows a parent exactly. Every other body is called loose. Loose
+/// bodies that hang below one outermost body, as the limbs of a rag-doll do, pass through each other and through it.
 class RigidBody final : public Component {
 public:
     float Mass() const { return _mass; }

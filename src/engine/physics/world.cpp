@@ -17,6 +17,20 @@ bool RidesOn(const Actor& rider, const Actor& carrier) {
            rider.Thing()->IsWithin(*carrier.Thing());
 }
 
+const SceneObject& OutermostBody(const Actor& actor) {
+    const SceneObject* outermost = &actor.Object();
+    for (ObjectHandle above = outermost->Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<RigidBody>()) outermost = above.Get();
+    }
+    return *outermost;
+}
+
+/// A rag-doll's limbs overlap each other, and the body of the character that they belong to.
+bool AreOneFigure(const Actor& a, const Actor& b) {
+    const bool areLoose = a.GetKind() == Actor::Kind::Loose && b.GetKind() == Actor::Kind::Loose;
+    return areLoose && &OutermostBody(a) == &OutermostBody(b);
+}
+
 }  // namespace
 
 World::World() {
@@ -44,7 +58,7 @@ void World::IgnoreLayerPair(int layer, int otherLayer) {
 bool World::MayMeet(const Actor& a, const Actor& b) const {
     const bool eitherPushes = a.GetKind() == Actor::Kind::Pusher || b.GetKind() == Actor::Kind::Pusher;
     if (eitherPushes && a.Controller() == b.Controller()) return false;
-    return a.Thing() != b.Thing() && DoLayersMeet(a.Layer(), b.Layer());
+    return a.Thing() != b.Thing() && DoLayersMeet(a.Layer(), b.Layer()) && !AreOneFigure(a, b);
 }
 
 bool World::needBroadphaseCollision(btBroadphaseProxy* proxyA, btBroadphaseProxy* proxyB) const {

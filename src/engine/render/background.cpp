@@ -13,6 +13,7 @@ namespace {
 constexpr float kFarthestDepth = 0.9999995f;
 constexpr int kDomeSegments = 16;
 constexpr float kDomeRingsDeg[] = {0, 3, 7, 12, 18, 26, 38, 56, 90};
+constexpr Color kStarColor = Rgb(0xfff6d8);
 constexpr int kCloudCount = 22;
 constexpr double kCloudDriftDegPerSec = 0.12;
 
@@ -55,6 +56,34 @@ void AddClouds(const Atmosphere& atmosphere, SpriteBatch& sprites) {
     }
 }
 
+void AddSquare(SpriteBatch& sprites, Quat facing, float halfSize, Color color) {
+    sprites.Add(facing * kForward, facing * kRight * halfSize, facing * kUp * halfSize, color);
+}
+
+/// They twinkle, and fade into the haze near the horizon.
+void AddStars(const Atmosphere& atmosphere, SpriteBatch& sprites) {
+    RandomSource sameEveryFrame(11);
+    for (int i = 0; i < atmosphere.starCount; ++i) {
+        const float height = sameEveryFrame.Float(0.05f, 1);
+        const Quat facing = Towards(sameEveryFrame.Float(0, 360), glm::degrees(std::asin(height)));
+        const float brilliance = std::pow(sameEveryFrame.Float(0, 1), 4.0f);
+        const auto twinkle = static_cast<float>(0.8 + 0.2 * std::sin(2.3 * Time().GameSec() + i));
+        AddSquare(sprites, facing * AngleAxis(static_cast<float>(i), kForward), glm::mix(0.004f, 0.013f, brilliance),
+                  kStarColor * twinkle * glm::smoothstep(0.0f, 0.25f, height));
+    }
+}
+
+void DrawOrb(const Atmosphere& atmosphere, Vec3 towardsSun, const Mat4& toClip, SpriteBatch& sprites,
+             DrawStats& stats) {
+    const Quat facing = Towards(glm::degrees(std::atan2(towardsSun.x, towardsSun.z)), atmosphere.orbElevationDeg);
+    for (const float haloSize : {0.3f, 0.17f, 0.1f}) AddSquare(sprites, facing, haloSize, atmosphere.orbColor * 0.13f);
+    sprites.Flush(SpriteBatch::Shape::Shadow, toClip, stats);
+
+    // Laid on twice, the soft disc gets a firm edge.
+    for (int layer = 0; layer < 2; ++layer) AddSquare(sprites, facing, 0.062f, atmosphere.orbColor);
+    sprites.Flush(SpriteBatch::Shape::Puff, toClip, stats);
+}
+
 void DrawBackdrop(const Texture& picture, SpriteBatch& sprites, DrawStats& stats) {
     const Vec2 fit = Vec2(picture.Size()) / Vec2(ScreenSize());
     const Vec2 cover = fit / glm::min(fit.x, fit.y);
@@ -65,13 +94,16 @@ void DrawBackdrop(const Texture& picture, SpriteBatch& sprites, DrawStats& stats
 
 }  // namespace
 
-void DrawBackground(const View& view, const Atmosphere& atmosphere, SpriteBatch& sprites, DrawStats& stats) {
+void DrawBackground(const View& view, const Atmosphere& atmosphere, Vec3 towardsSun, SpriteBatch& sprites, DrawStats& stats) {
     if (view.camera.backdrop) return DrawBackdrop(*view.camera.backdrop, sprites, stats);
     if (view.camera.background != Camera::Background::Sky) return;
 
     const Mat4 toClip = DirectionToClip(view);
     AddDome(atmosphere, sprites);
     sprites.Flush(SpriteBatch::Shape::Plain, toClip, stats);
+    AddStars(atmosphere, sprites);
+    sprites.Flush(SpriteBatch::Shape::Star, toClip, stats);
+    if (atmosphere.orbColor.a > 0) DrawOrb(atmosphere, towardsSun, toClip, sprites, stats);
     AddClouds(atmosphere, sprites);
     sprites.Flush(SpriteBatch::Shape::Cloud, toClip, stats);
 }

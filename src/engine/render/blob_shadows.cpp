@@ -26,8 +26,12 @@ float Bulk(const Renderer& renderer) { return glm::length(renderer.WorldBounds()
 
 /// The object that `renderer` shares a shadow with, or null when it casts none.
 SceneObject* CasterOf(const Renderer& renderer) {
-    if (const SkinnedMeshRenderer* skinned = AsSkinned(renderer)) return &skinned->Figure();
+    if (renderer.isLowQuality) return nullptr;
     const Handle<RigidBody> body = renderer.Owner().GetComponentInParent<RigidBody>();
+    if (const SkinnedMeshRenderer* skinned = AsSkinned(renderer)) {
+        const bool isWorn = body && &body->Owner() != &skinned->Figure();
+        return isWorn ? nullptr : &skinned->Figure();
+    }
     return body && Bulk(renderer) < kMaxPropSize ? &body->Owner() : nullptr;
 }
 

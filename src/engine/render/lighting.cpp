@@ -21,6 +21,9 @@ void Environment::Load(const Properties& settings) {
     atmosphere.zenithColor = settings.Get("zenithColor", atmosphere.zenithColor);
     atmosphere.horizonColor = settings.Get("horizonColor", atmosphere.horizonColor);
     atmosphere.cloudColor = settings.Get("cloudColor", atmosphere.cloudColor);
+    atmosphere.orbColor = settings.Get("orbColor", atmosphere.orbColor);
+    atmosphere.orbElevationDeg = settings.Get("orbElevationDeg", atmosphere.orbElevationDeg);
+    atmosphere.starCount = settings.Get("starCount", atmosphere.starCount);
     atmosphere.hazeStart = settings.Get("hazeStart", atmosphere.hazeStart);
 }
 

@@ -17,6 +17,7 @@ constexpr std::string_view kShaderNames[] = {
     "Script/ShaderPreFusion",
     "Script/WallBackSilhouetteMobileBumped",
     "Script/WallBackSilhouetteToon",
+    "Script/ShaderPlaster",
 };
 
 }  // namespace

@@ -47,6 +47,9 @@ public:
 
     const MeshLevels& Meshes() const { return _meshes; }
 
+    /// Shows the coarse mesh however near it is, and casts no shadow.
+    bool isLowQuality = false;
+
     /// Takes `material`: the path of a .material file for every slot.
     void Load(const Properties& settings) override;
 

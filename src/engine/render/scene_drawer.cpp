@@ -70,7 +70,7 @@ void SceneDrawer::DrawPasses(const RenderWorld& world, const Camera& camera, Dra
     _painter.PaintSilhouettes(_list.silhouetted, stats);
     _painter.Paint(_list.silhouetted, stats);
     _painter.Paint(_list.worn, stats);
-    DrawBackground(view, atmosphere, _sprites, stats);
+    DrawBackground(view, atmosphere, daylight.towardsSun, _sprites, stats);
     _shadows.Draw(view, _list.movable, _sprites, stats);
     _painter.Paint(_list.seeThrough, stats);
     DrawParticles(world, view, stats);

@@ -136,9 +136,10 @@ void SurfacePainter::SetFrameUniforms(const gl::Program& program) const {
 
 void SurfacePainter::SetMaterialUniforms(const Variant& variant, const Material& material) const {
     const bool isFlat = material.shader == Shader::Flat;
+    const bool isPlaster = material.shader == Shader::Plaster;
     gl::SetUniform(variant.color, glm::max(material.color, 0.0f));
-    gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats, 0.3f));
-    gl::SetUniform(variant.covered, material.texture ? 0.0f : 1.0f);
+    gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats || isPlaster, 0.3f));
+    gl::SetUniform(variant.covered, material.texture && !isPlaster ? 0.0f : 1.0f);
     gl::SetUniform(variant.unlit, isFlat || material.unlit ? 1.0f : 0.0f);
     gl::SetUniform(variant.tiling, material.tiling);
 

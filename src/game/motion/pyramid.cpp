@@ -70,6 +70,7 @@ void DyeHair(NPC& member, int number) {
 
 void SetHeld(NPC& member, bool isHeld) {
     member._isStop = member._isNotRotation = isHeld;
+    member._rigidbody->SetGravity(!isHeld);
     member._rigidbody->SetDrag(isHeld ? kHeldDrag : kFreedDrag);
     member._rigidbody->SetAngularDrag(isHeld ? kHeldDrag : kFreedDrag);
 }

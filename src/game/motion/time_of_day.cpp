@@ -1,13 +1,9 @@
 #include "game/motion/time_of_day.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "catalogues/quest.h"
-#include "core/hub.h"
-#include "core/objects.h"
 #include "core/sound.h"
-#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
@@ -18,32 +14,47 @@ using engine::Rgb;
 namespace GameManager {
 namespace {
 
+constexpr engine::Atmosphere kDusk{
+    .ambientIntensity = 0.35f,
+    .ambientColor = {1.42f, 1.38f, 1.55f, 1},
+    .zenithColor = Rgb(0xe0607a),
+    .horizonColor = Rgb(0xffb43c),
+    .cloudColor = Rgb(0xffd0a0),
+    .orbColor = Rgb(0xfff4c0),
+    .orbElevationDeg = 13,
+};
+
+constexpr engine::Atmosphere kStarlight{
+    .ambientIntensity = 0.3f,
+    .ambientColor = {0.98f, 0.92f, 1.22f, 1},
+    .zenithColor = Rgb(0x191648),
+    .horizonColor = Rgb(0x4c3f8c),
+    .cloudColor = {0.2f, 0.19f, 0.36f, 0.55f},
+    .orbColor = Rgb(0xfff8dc),
+    .orbElevationDeg = 22,
+    .starCount = 520,
+};
+
 struct Phase {
     std::string_view key;
     Color lightColor;
-    float ambientIntensity;
-    std::optional<Color> backgroundColor;  ///< In place of the sky.
+    engine::Atmosphere atmosphere;
     std::string_view music;
 };
 
 // By DayIndex.
 // clang-format off
 constexpr Phase kPhases[] = {
-    {"aftenoon", engine::kWhite,                          0.85f, {},            "BGM_game"},
-    {"evening",  Rgb(0xbf6b52),                           0.35f, Rgb(0xfd8f2e), "BGM_evening"},
-    {"night",    {0.31640625f, 0.51171875f, 0.78125f, 1}, 0.3f,  Rgb(0x352b6a), "BGM_night"},
+    {"aftenoon", engine::kWhite,                          {},         "BGM_game"},
+    {"evening",  Rgb(0xbf6b52),                           kDusk,      "BGM_evening"},
+    {"night",    {0.31640625f, 0.51171875f, 0.78125f, 1}, kStarlight, "BGM_night"},
 };
 // clang-format on
 
 void SetPhase(DayIndex index) {
     const Phase& phase = kPhases[index];
     engine::Find("Directional Light_Main")->GetComponent<engine::Light>()->color = phase.lightColor;
-    Com::SetSchoolLight(phase.ambientIntensity);
-
-    engine::Camera& camera = *Com::_camera;
-    camera.background = phase.backgroundColor ? engine::Camera::Background::Solid : engine::Camera::Background::Sky;
-    camera.backgroundColor = phase.backgroundColor.value_or(camera.backgroundColor);
-
+    engine::CurrentAtmosphere() = phase.atmosphere;
     if (std::exchange(_this->_dayIndex, index) != index) Sound::SndBGM(phase.music);
 }
 
