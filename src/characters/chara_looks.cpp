@@ -75,8 +75,10 @@ void Chara::Dye(std::string_view namePart, Color color) {
 
 void Chara::Reskin(const std::shared_ptr<const engine::Material>& material) {
     if (_matsList.empty()) return;
-    *_matsList.front().material = *material;
-    _matsList.front().copy = material;
+    FirstLook& first = _matsList.front();
+    *first.material = *material;
+    first.material->covered = first.copy->texture;
+    first.copy = material;
     _smr_defoColMap[material->name] = material->color;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr engine::Atmosphere kDusk{
     .ambientIntensity = 0.35f,
-    .ambientColor = {1.42f, 1.38f, 1.55f, 1},
+    .ambientColor = {1.3f, 1.36f, 1.62f, 1},
     .zenithColor = Rgb(0xe0607a),
     .horizonColor = Rgb(0xffb43c),
     .cloudColor = Rgb(0xffd0a0),
@@ -26,12 +26,12 @@ constexpr engine::Atmosphere kDusk{
 
 constexpr engine::Atmosphere kStarlight{
     .ambientIntensity = 0.3f,
-    .ambientColor = {0.98f, 0.92f, 1.22f, 1},
+    .ambientColor = {0.74f, 0.74f, 1.25f, 1},
     .zenithColor = Rgb(0x191648),
     .horizonColor = Rgb(0x4c3f8c),
     .cloudColor = {0.2f, 0.19f, 0.36f, 0.55f},
     .orbColor = Rgb(0xfff8dc),
-    .orbElevationDeg = 22,
+    .orbElevationDeg = 17,
     .starCount = 520,
 };
 
