@@ -1,11 +1,14 @@
 #include "game/game_manager.h"
 #include "npc/npc.h"
-#include "player/player.h"
 #include "playthroughs/tour/tour.h"
 
 namespace {
 
-constexpr int kPunchesForGoldenWhale = 10;
+/// In a heap of furniture, a neighbour may take over the offer as the finger comes down.
+constexpr int kCarryTries = 4;
+
+/// Ten must land.
+constexpr int kPunchesAtWhale = 30;
 constexpr Vec3 kSchoolRoof{-3.8f, GameManager::_highSchoolLoofTop_y, 40};
 
 /// Walks into a thing, and presses the buttons that come up.
@@ -18,11 +21,13 @@ Stop Touch(std::string thing, std::vector<std::string> quests, std::vector<std::
 
 /// Fuses with so many things, does `then` with them, and throws them away.
 Stop Carry(std::vector<std::string> things, std::vector<std::string> quests, std::function<void(Tourist&)> then = {}) {
-    return {std::move(quests), [=](Tourist& t) {
+    return {std::move(quests),
+            [=](Tourist& t) {
                 for (const std::string& thing : things) t.Fuse(t.Nearest(thing));
                 if (then) then(t);
                 t.ThrowAll();
-            }};
+            },
+            kCarryTries};
 }
 
 std::vector<std::string> Times(int count, const std::string& thing) { return std::vector(count, thing); }
@@ -54,19 +59,6 @@ void Dash(Tourist& t) {
 void OpenQuestList(Tourist& t) {
     t.Press("BtnQuest");
     t.Press("BtnCloseQuest");
-}
-
-void PunchDesk(Tourist& t) {
-    t.WalkInto(t.Nearest("SchoolDesk1"));
-    t.Press("BtnAttack");
-}
-
-void GildWhale(Tourist& t) {
-    for (int punch = 0; punch < kPunchesForGoldenWhale; ++punch) {
-        t.WalkInto("Whale");
-        t.Press("BtnAttack");
-        t.Await([] { return !Player::_isAttack; }, "The punch does not end");
-    }
 }
 
 void CycleFormations(Tourist& t) {
@@ -133,8 +125,8 @@ Leg Landmarks() {
         Touch("Steak_Uncooked",             {"findManseiSteak"}),
         Touch("005339_08932_-9020801.005",  {"findAkibaGameCenter"}),
         Touch("005339_08932_-10538201.005", {"findAkibaSoba"}),
-        {{"touchWhale", "findGoldenWhale"}, GildWhale, 3},
-        {{"attackDesk"},                    PunchDesk},
+        {{"touchWhale", "findGoldenWhale"}, [](Tourist& t) { t.Punch(t.Need("Whale")); }, kPunchesAtWhale},
+        {{"attackDesk"},                    [](Tourist& t) { t.Punch(t.Nearest("SchoolDesk1")); }},
     }};
 }
 

@@ -89,13 +89,15 @@ void Tourist::Buy(std::string_view tab, int row) {
     Press("BtnTabClose");
 }
 
+void Tourist::Punch(ObjectHandle thing) {
+    WalkInto(thing);
+    Press("BtnAttack");
+    Await([] { return !Player::_isAttack; }, "The punch does not end");
+}
+
 void Tourist::Defeat(Handle<NPC> fighter) {
     fighter->_hp = 1;
-    for (int punch = 0; punch < kMaxPunches && !fighter->_isDead; ++punch) {
-        WalkInto(fighter->_m);
-        Press("BtnAttack");
-        Await([] { return !Player::_isAttack; }, "The punch does not end");
-    }
+    for (int punch = 0; punch < kMaxPunches && !fighter->_isDead; ++punch) Punch(fighter->_m);
 }
 
 void Tourist::PresetOneShort(std::string_view counter, int goal, std::string_view quest) {

@@ -47,6 +47,8 @@ public:
     /// Buys a row of the shop's list `tab`, and so puts it on.
     void Buy(std::string_view tab, int row);
 
+    void Punch(ObjectHandle thing);
+
     /// Takes a fighter down to its last hit point, and punches it.
     void Defeat(Handle<NPC> fighter);
 
