@@ -36,6 +36,11 @@ void NPC::Push(Gait gait, float force) {
     _pushForce = force;
 }
 
+void NPC::Halt() {
+    _gait = Gait::Stand;
+    if (_rigidbody) _rigidbody->SetVelocity(Vec3(0));
+}
+
 void NPC::Dash() { _rigidbody->AddForce(Level(_t->Forward()) * _speed * kDashFactor); }
 
 void NPC::FixedUpdate() {

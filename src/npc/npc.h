@@ -38,6 +38,9 @@ public:
     /// Stops where it is and holds the state `label` from now on.
     void TakePose(std::string_view label);
 
+    /// Stops dead, where it would otherwise slide on a little.
+    void Halt();
+
     /// Removes the character and this component at once. The registry's entries then read as empty.
     void Destroy();
 

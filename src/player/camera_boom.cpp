@@ -31,9 +31,9 @@ constexpr float kLoadAllowance = 0.8f;
 constexpr float kMaxViewDrop = 0.6f;
 constexpr float kChestShare = 0.76f;
 constexpr float kDistancePerHeight = 1.25f;
-constexpr float kDistancePerLength = 1.5f;
+constexpr float kDistancePerLength = 0.75f;
 constexpr float kSmallestReach = 0.75f;
-constexpr float kMaxDistance = 9;
+constexpr float kMaxDistance = 7.5f;
 constexpr float kCeilingGap = 0.3f;
 constexpr float kLowestEye = 0.35f;
 
@@ -59,9 +59,9 @@ float EaseTo(float value, float goal) {
     return std::lerp(goal, value, std::exp(-kEaseSharePerSec * engine::Time().RealDeltaSec()));
 }
 
-/// The avatar alone, at rest, above the player's feet.
+/// The avatar alone, at rest, above the player's feet. Hidden in a box, it has no size.
 Bounds AvatarBounds() {
-    const Bounds bounds = Player::_this->_smr->LocalBounds();
+    const Bounds bounds = Player::_this->_isCardboardBox ? Bounds() : Player::_this->_smr->LocalBounds();
     const Vec3 seat = Player::_this->_fbx->LocalPosition();
     return {bounds.min + seat, bounds.max + seat};
 }
@@ -141,7 +141,8 @@ void CameraBoom::LateUpdate() {
 
 void CameraBoom::FitToFigure(Vec3 core, float cameraHeight) {
     const Bounds figure = FigureBounds();
-    const float distance = kDistancePerLength * HalfLength(figure) + kDistancePerHeight * figure.max.y;
+    const float length = figure.Size().z + (Player::_isDead ? figure.max.y : 0);  // It falls full length.
+    const float distance = kDistancePerLength * length + kDistancePerHeight * figure.max.y;
     const float leastReach = std::clamp(figure.max.y, kSmallestReach, 1.0f);
     _reach = EaseTo(_reach, std::max(std::min(distance, kMaxDistance) / _viewDistance, leastReach));
 

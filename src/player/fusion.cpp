@@ -193,11 +193,12 @@ void Player::DropDestroyed() {
         if (!_rideList.empty()) continue;
         GameManager::ShowReleaseBtnIcon(false);
         EndRide();
-        if (Com::_addBtn1 == _throwBtn) Com::DeleteAddBtn();
     }
 }
 
 void Player::CheckAddBtnThrow() {
+    // The last thing may have gone some other way than by this button.
+    if (_throwBtn && _rideList.empty() && Com::_addBtn1 == _throwBtn) Com::DeleteAddBtn();
     if (_isDead || GameManager::_isUI || _rideList.empty() || Com::_addBtn || Com::_addBtn1) return;
     Com::AddBtn(std::vector{Tr("Throw", "投げる")}, [](int) { GetAndThrow(true); });
     _throwBtn = Com::_addBtn1;

@@ -14,17 +14,29 @@ namespace {
 
 constexpr std::string_view kPianoMusic = "BGM_piano_music";
 constexpr float kSeatingSec = 0.3f;
+constexpr float kSeatRadius = 0.6f;
 constexpr float kDrumSoloSec = 6;
 
 // The piece may have to be downloaded before it starts.
 constexpr float kPianoStartSec = 2;
 constexpr float kPianoCheckSec = 0.5f;
 
+bool IsAt(Vec3 seat) { return glm::distance(Player::_m->Position(), seat) < kSeatRadius; }
+
+void StandUp() {
+    if (Player::_this->_anime_force_label == "sitdown") Player::_this->_anime_force_label.clear();
+}
+
+// Or the avatar would sit down on thin air wherever it stopped.
+void StandUpOnLeaving(Vec3 seat) {
+    GameManager::After(kSeatingSec, [seat] { IsAt(seat) ? StandUpOnLeaving(seat) : StandUp(); });
+}
+
 void TakeSeat(const engine::SceneObject& instrument, float offsetZ) {
     Player& player = *Player::_this;
     player._anime_force_label = "sitdown";
     const Vec3 seat(instrument.Position().x, player._t->Position().y, instrument.Position().z + offsetZ);
-    player.GlideTo(seat, kSeatingSec);
+    player.GlideTo(seat, kSeatingSec).OnComplete([seat] { StandUpOnLeaving(seat); });
     engine::TweenLocalRotation(player._t, {0, 162, 0}, kSeatingSec);
     engine::TweenLocalRotation(player._fbx_t, Vec3(0), kSeatingSec);
 }
@@ -48,7 +60,7 @@ void EndPianoWhenOver(ObjectHandle chair) {
         return;
     }
     SetChairSolid(chair, true);
-    if (Player::_this->_anime_force_label == "sitdown") Player::_this->_anime_force_label.clear();
+    if (chair && IsAt(chair->Position())) StandUp();
 }
 
 void PlayPiano(ObjectHandle chair) {

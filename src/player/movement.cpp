@@ -148,7 +148,7 @@ void Player::ChooseAnimation() {
     std::string_view state = _anime_force_label;
     if (_isForceSeiza) {
         state = "seiza";
-    } else if (movementJoystick->IsPressed()) {
+    } else if (movementJoystick->IsPressed() || (_isTucano && !_charactorController->IsGrounded())) {
         if (state.empty() || !_isSameRunAnime) state = "run";
     } else if (state == "crawl") {
         state = "crawl_pause";

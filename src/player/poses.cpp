@@ -38,6 +38,7 @@ void Player::ResetRadius(float scale) {
 }
 
 void Player::SetSitDown(bool isSet) {
+    if (_isSitDown && !isSet && _this->_anime_force_label == "sitdown") _this->_anime_force_label.clear();
     _isSitDown = isSet;
     _rigidbody->SetGravity(!isSet);
     _Collider->SetEnabled(!isSet);
@@ -81,6 +82,7 @@ void Player::RaycastFront() const {
     const engine::QueryFilter others{.layers = ~engine::LayerBit(Layer::kPlayer)};
     if (const auto hit = engine::Raycast(_t->Position(), _t->Forward(), 3, others)) {
         const Vec3 at = hit->collider->Owner().Position();
-        engine::LogInfo("Rayが当たった！= ({:.1f}, {:.1f}, {:.1f})/{}", at.x, at.y, at.z, hit->collider->Owner().Name());
+        engine::LogInfo("Rayが当たった！= ({:.1f}, {:.1f}, {:.1f})/{}", at.x, at.y, at.z,
+                        hit->collider->Owner().Name());
     }
 }

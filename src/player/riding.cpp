@@ -19,6 +19,7 @@ using engine::Contains;
 namespace {
 
 constexpr float kVehicleKasoku = 3;
+constexpr float kMaxHiddenShare = 0.45f;
 
 constexpr float kLiftDelaySec = 0.5f;
 constexpr float kLiftSec = 2.5f;
@@ -45,6 +46,14 @@ constexpr Motor kMotors[] = {
     {&CharaKind::_isNormalCar, "rideNormalCar",  Sound::SndSE_car,     "SE_patocar_start", false},
     {&CharaKind::_isPatoCar,   "ridePatoCar",    Sound::SndSE_patocar, "SE_patocar_start", true},
     {&CharaKind::_isHeri,      "rideHelicopter", Sound::SndSE_heri,    "SE_heri_start",    true},
+};
+
+/// The lowest place in a vehicle where a rider can be seen: its roof, or the bottom of its windows.
+constexpr std::pair<std::string_view, float> kDeckHeights[] = {
+    {"PatoCar",    1.3f},
+    {"SchoolBus",  1.66f},
+    {"Ambulance",  1.66f},
+    {"Helicopter", 1.43f},
 };
 
 struct Airlift {
@@ -76,6 +85,15 @@ RidePose CarPose(const CharaKind& rider) {
     if (!rider._isHipo) return {0.9f, -0.95f, camera};
     if (rider._isBus) return {1.2f, -0.95f, camera};
     return {roof, rider._isAmbulance ? -0.13f : -0.5f, camera};
+}
+
+/// A rider who would all but vanish in the usual seat stands on the deck.
+void RaiseIntoSight(Player::Ride& ride, float riderHeight) {
+    for (const auto& [vehicle, deck] : kDeckHeights) {
+        const float depth = deck + *ride.pose.thingY;
+        if (ride.name == vehicle && depth > riderHeight * kMaxHiddenShare)
+            ride.Take({*ride.pose.modelY + depth, -deck});
+    }
 }
 
 bool GoesOnTheHead(std::string_view name, bool isAvatarLarge) {
@@ -153,6 +171,7 @@ void Player::SeatInVehicle(Ride& ride) {
         ride.Take(FindRidePose(*this, ride.name, ride.npc.Get()).value_or(RidePose()));
         if (Contains(ride.name, "SchoolKitchenSeats")) ride.PlaceThing({1.029978f, 2.35f, 3.210207f});
     }
+    RaiseIntoSight(ride, _smr->LocalBounds().max.y);
     if (GoesOnTheHead(ride.name, _isLarge)) ride.PlaceThing({0, 0.7f * _smr->WorldBounds().Size().y, 0});
 }
 

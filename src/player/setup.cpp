@@ -37,6 +37,9 @@ constexpr Vec3 kStartPosition{-26.14171f, -1.3f, 30.69995f};
 constexpr float kStartYawDeg = 101.12f;
 constexpr int kHumanMaxHp = 4;
 
+/// Above the gauge of an attacker, who stands right behind the avatar.
+constexpr float kGaugeY = 108;
+
 void SetDefaultView(const CameraView& view) {
     Player::_cameraPos_defo = view.position.value_or(Player::_cameraPos_defo);
     Player::_cameraRot_defo = view.rotation.value_or(Player::_cameraRot_defo);
@@ -190,6 +193,7 @@ void Player::InitMaxHP() {
     _slider_txt = gauge.label;
     _slider_txt->SetText(fmt::format("{}/{}", _hp, _maxHp));
     _sliderParent = _slider->Owner().Parent();
+    Com::PosY(_slider->Owner(), kGaugeY);
     Com::Hide(_sliderParent);
 }
 

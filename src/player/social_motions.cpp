@@ -32,7 +32,7 @@ namespace {
 constexpr float kChairRange = 10;
 constexpr float kPartnerHoldSec = 10;
 constexpr float kHugSec = 6;
-constexpr float kHugDistance = 0.75f;
+constexpr float kHugDistance = 0.35f;  // Just clear of the partner's body. The clips step back from there.
 constexpr float kHandshakeSec = 2;
 
 bool HasHands(const CharaKind& chara) { return chara._isHuman || chara._isFrogMan; }
@@ -47,6 +47,7 @@ void TurnAvatarTo(Handle<NPC> npc) {
 
 void HoldPartner(NPC& npc) {
     npc.KillTweens();
+    npc.Halt();
     Com::Hide(npc._fukidasi);
     npc._hitPlayerTime = Com::GameTime() + kPartnerHoldSec;
 }

@@ -25,6 +25,7 @@ constexpr double kChargeSec = 1.5;
 constexpr float kSlowDownDistance = 0.2f;
 constexpr double kLandingSec = 3;
 constexpr int kMotionPages = 9;
+constexpr int kFusionAttempts = 3;
 
 // Spots are sought on rings round a thing, this far from its sides.
 constexpr float kRingGaps[] = {1, 0.5f};
@@ -225,8 +226,12 @@ ObjectHandle PlayTest::Nearest(std::string_view nameStart) {
 }
 
 void PlayTest::Fuse(ObjectHandle thing) {
-    WalkUpTo(thing, [thing] { return Player::_preGetItem == thing && ui::FindLabel("Fusion"); });
-    PressText("Fusion");
+    // Something else that tumbles against the player takes the offer away from under the finger.
+    const std::size_t carried = Player::_this->_rideList.size();
+    for (int attempt = 0; attempt < kFusionAttempts && Player::_this->_rideList.size() == carried; ++attempt) {
+        WalkUpTo(thing, [thing] { return Player::_preGetItem == thing && ui::FindLabel("Fusion"); });
+        PressText("Fusion");
+    }
 }
 
 void PlayTest::ThrowAll() {
