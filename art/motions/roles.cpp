@@ -117,13 +117,16 @@ const Stance kReeling = kStand.Hips(0.8f, -0.1f)
 Timeline FallBack(const Stance& sprawled) {
     const Stance tipping = kReeling.Hips(0.7f, -0.15f).Both(Foot(0.1f, 0.05f, 0.2f).Pitch(-20));
     const Stance bounced = sprawled.Both(Foot(0.14f, 0.14f, 0.42f)).Spine(14).Head(16);
+
+    // The feet fly out ahead, which keeps the head from landing below the camera's view.
+    constexpr float kSlip = 0.6f;
     return Keys({{0, kStand},
                  {0.16f, kReeling},
-                 {0.36f, tipping.Tumble(-45).Air(0.08f)},
-                 {0.54f, bounced.Tumble(-90)},
-                 {0.66f, bounced.Tumble(-97).Air(0.04f)},
-                 {0.84f, sprawled.Tumble(-86)},
-                 {1, sprawled.Tumble(-86)}});
+                 {0.36f, tipping.Tumble(-45).Air(0.08f).Shift(kSlip / 2)},
+                 {0.54f, bounced.Tumble(-90).Shift(kSlip * 0.85f)},
+                 {0.66f, bounced.Tumble(-97).Air(0.04f).Shift(kSlip)},
+                 {0.84f, sprawled.Tumble(-86).Shift(kSlip)},
+                 {1, sprawled.Tumble(-86).Shift(kSlip)}});
 }
 
 Timeline FallForward() {

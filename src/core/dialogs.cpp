@@ -137,11 +137,13 @@ void ShowDialogFade(std::string_view msg, Action callBack, const FadeDialogOptio
 
     const auto base = dialog->FindChild("Base")->GetComponent<ui::Image>();
     if (options.color) base->SetColor(*options.color);
-    if (options.size) {
-        const Handle<ui::Rect> text = dialog->FindChild("Text")->GetComponent<ui::Rect>();
-        text->SetSize(text->Size() + *options.size - base->Layout().Size());
-        base->Layout().SetSize(*options.size);
-    }
+
+    // The game goes on behind it, so it is no taller than its text needs.
+    const auto text = dialog->FindChild("Text")->GetComponent<ui::Text>();
+    const Vec2 margin = base->Layout().Size() - text->Layout().Size();
+    const Vec2 size = options.size.value_or(Vec2(text->Layout().Size().x, text->WrappedHeight()) + margin);
+    text->Layout().SetSize(size - margin);
+    base->Layout().SetSize(size);
 }
 
 void ShowCoinError(int coin) {

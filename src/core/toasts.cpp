@@ -18,11 +18,16 @@ constexpr float kLifeSec = 4;
 constexpr float kFadeInSec = 0.5f;
 constexpr float kFadeOutSec = 1;
 constexpr float kStartAlpha = 0.5f;
+constexpr float kFontSize = 22;
 constexpr float kStartY = 120;
 constexpr float kDrift = 80;
 constexpr float kHeaderBottomY = 172;
 constexpr float kGap = 3;
 constexpr Vec2 kBackingPadding{28, 10};
+
+/// More would cover the avatar.
+constexpr std::size_t kMaxShown = 3;
+constexpr float kRetrySec = 0.2f;
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
 float _lastAnimeTxtTime = -kSpacingSec;
@@ -64,9 +69,9 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     if (_isCameraMode) return;
     const ObjectHandle toast = AddChild(options.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
     if (!toast) return;
-    std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
 
     const auto label = toast->FindChild("TextName")->GetComponent<ui::Text>();
+    label->SetFontSize(kFontSize);
     label->SetText(msg);
     label->SetColor(engine::kBlack);
     if (options.txtW > 0) label->Layout().SetSize(Vec2(options.txtW));
@@ -83,12 +88,19 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     Float(label, startY, options.alpha).OnComplete([toast] { toast->Destroy(); });
 }
 
+/// Waits for a place among the toasts on the screen, but not until its news is stale.
+void ShowWhenThereIsRoom(const std::string& msg, const ToastOptions& options, float patienceSec) {
+    std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
+    if (_AddAnimeTxtArray.size() < kMaxShown || patienceSec <= 0) return ShowToast(msg, options);
+    SetTimeout([=] { ShowWhenThereIsRoom(msg, options, patienceSec - kRetrySec); }, kRetrySec);
+}
+
 }  // namespace
 
 void AddAnimeTxt(std::string msg, ToastOptions options) {
     const float sinceLastSec = GameTime() - _lastAnimeTxtTime;
     _lastAnimeTxtTime = GameTime();
-    SetTimeout([msg = std::move(msg), options] { ShowToast(msg, options); }, kSpacingSec - sinceLastSec);
+    SetTimeout([msg = std::move(msg), options] { ShowWhenThereIsRoom(msg, options, 2 * kLifeSec); }, kSpacingSec - sinceLastSec);
 }
 
 void RemoveAllAnimeTxt() {

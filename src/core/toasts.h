@@ -11,7 +11,8 @@ struct ToastOptions {
     bool isMostFront = false;
 };
 
-/// Shows `msg` for four seconds, two seconds after the previous request at the earliest. Untagged text is black.
+/// Shows `msg` for four seconds, two seconds after the previous request at the earliest, and later while the screen is
+/// full of others. Untagged text is black.
 void AddAnimeTxt(std::string msg, ToastOptions options = {});
 
 /// Removes the toasts on the screen. Those still waiting appear later.

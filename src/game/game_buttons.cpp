@@ -23,6 +23,7 @@
 #include "online/pages.h"
 #include "online/rewards.h"
 #include "platform/save_store.h"
+#include "game/snack_time.h"
 #include "player/player.h"
 
 using namespace GameManager;
@@ -30,7 +31,6 @@ using namespace GameManager;
 namespace Btn {
 namespace {
 
-constexpr int kMinAdGapSec = 60;
 constexpr bool kSilent = false;
 
 struct Binding {
@@ -88,7 +88,7 @@ void Save() {
            "クエストやコインや石は常に保存されています</size>");
     Com::ShowDialog(text, [] {
         Com::HideBanner();
-        BannerManager::ShowInterstitialBanner({}, kMinAdGapSec);
+        ShowBreakAd();
     });
 }
 

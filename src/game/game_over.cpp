@@ -33,6 +33,7 @@
 #include "online/prompts.h"
 #include "online/rewards.h"
 #include "online/upload.h"
+#include "game/shops/till.h"
 #include "player/player.h"
 
 namespace GameManager {
@@ -85,11 +86,15 @@ void OfferRevival(Handle<NPC> npc) {
     Com::ShowDialog(text + std::to_string(_this->_life--), Retry);
 }
 
-std::string Title(Handle<NPC> npc) {
-    const std::string title = Sized(40, Tr("Knock down...!", "力尽きました・・！"));
-    if (!npc) return title;
+std::string DefeatText(Handle<NPC> npc) {
+    if (!npc) return {};
     const std::string winner = fmt::format("<color=#FF8800>{}</color>", npc->_charaName);
-    return title + Sized(23, "\n" + White(Tr("You have been defeated by " + winner, winner + "に倒されました")));
+    return Tr("You have been defeated by " + winner, winner + "に倒されました");
+}
+
+std::string Title(const std::string& cause) {
+    const std::string title = Sized(40, Tr("Knock down...!", "力尽きました・・！"));
+    return cause.empty() ? title : title + Sized(23, "\n" + White(cause));
 }
 
 void ShowChoices(bool isShown) {
@@ -97,12 +102,12 @@ void ShowChoices(bool isShown) {
         Com::SetActive(_GameOver->FindChild(name), isShown);
 }
 
-void ShowPanel(Handle<NPC> npc) {
+void ShowPanel(const std::string& cause) {
     Com::Show(_GameOver);
     const auto fade = _GameOver->GetComponent<ui::CanvasGroup>();
     fade->SetAlpha(0);
     ui::TweenAlpha(fade, 1, kPanelFadeSec, kPanelDelaySec);
-    Com::SetTxt("GameOverTitle", Title(npc), _GameOver);
+    Com::SetTxt("GameOverTitle", Title(cause), _GameOver);
     Com::SetTxt("BtnGameOverRate/BtnGameOverRateText",
                 Tr("<size=22>AppRate\n★★★★★</size>", "<size=23>アプリを評価\n★★★★★</size>"), _GameOver);
 
@@ -116,39 +121,33 @@ void ShowPanel(Handle<NPC> npc) {
     });
 }
 
-void PayAndRetry() {
-    Com::AddLocal("coin", -kRetryPrice);
-    UpdateCoinTxt();
-    Retry();
-}
-
 }  // namespace
 
-void ShowGameOver(Handle<NPC> npc) {
+void ShowGameOver(Handle<NPC> npc, const std::string& msg, bool isHungry) {
     engine::LogInfo("ShowGameOver");
     if (Com::_isLoadStart) return;
     CloseAllPanels();
     engine::LogInfo("L3251 ShowGameOver ");
-    if (_this->_life > 0) return OfferRevival(npc);
+    if (_this->_life > 0 && !isHungry) return OfferRevival(npc);
 
     Com::SaveSaver("GameOver");
     RemoveRagDoll(*Player::_this);
     Com::_isCameraMode = false;
     if (Player::_getItem) Player::GetAndThrow(true);
     Collapse();
-    ShowPanel(npc);
+    ShowPanel(msg.empty() ? DefeatText(npc) : msg);
     Com::AddLocal("gameOverCount");
 }
 
 void ShowRetryBanner() {
     movementJoystick->LetGo();
     EndAllAngry(false);
-    if (Com::LoadLocalInt("coin") >= kRetryPrice) return PayAndRetry();
+    if (Till::Charge(kRetryPrice)) return Retry();
 
     Com::AddAnimeTxt(White("コインが無いため、動画CM再生後にリトライします。"));
     EndAllAngry(true);
     Com::ShowRewardBanner([game = _this] {
-        if (game && _GameOver->IsActive()) PayAndRetry();
+        if (game && _GameOver->IsActive() && Till::Charge(kRetryPrice)) Retry();
     });
 }
 

@@ -32,12 +32,16 @@ struct AreaQuest {
 };
 
 // clang-format off
-/// The first that holds the player names the place. The shops and the pool come before whatever they overlap.
+/// These count as outdoors, and come before whatever they overlap.
+constexpr NamedArea kShopsAndPool[] = {
+    {IsConbini,  {"convenience store", "コンビニ"}, _conbiniInKey},
+    {IsDojo,     Lang::_PLACE_DOJO,                 _dojoInKey},
+    {IsMaidCafe, {"MaidCafe", "メイド喫茶"},        _maidCafeInKey},
+    {IsPool,     Lang::_PLACE_POOL,                 _poolInKey},
+};
+
+/// The first that holds the player names the place.
 constexpr NamedArea kPlaces[] = {
-    {IsConbini,               {"convenience store", "コンビニ"},    _conbiniInKey},
-    {IsDojo,                  Lang::_PLACE_DOJO,                    _dojoInKey},
-    {IsMaidCafe,              {"MaidCafe", "メイド喫茶"},           _maidCafeInKey},
-    {IsPool,                  Lang::_PLACE_POOL,                    _poolInKey},
     {IsHighSchoolTeacherRoom, Lang::_TEACHERS_ROOM,                 _teacherRoomInKey},
     {IsHighSchoolKoucyouRoom, Lang::_HEAD_TEACHER_ROOM,             _koucyouRoomInKey},
     {IsHighSchoolSouko,       Lang::_WAREHOUSE,                     _soukoRoomInKey},
@@ -125,9 +129,6 @@ constexpr AreaQuest kDistrictQuests[] = {
 };
 // clang-format on
 
-/// The shops and the pool, which head kPlaces.
-constexpr std::ptrdiff_t kOutdoorPlaceCount = 4;
-
 constexpr float kCeilingsY[] = {1.5f, 4.5f, 7.5f};
 constexpr float kClassroomWallsZ[] = {9, 21, 40, 53};
 constexpr Vec3 kOutsideSecretRoom{-68.29f, 2.751251f, 116.5682f};
@@ -163,9 +164,13 @@ Place ClassifyHighSchool() {
 }
 
 Place Classify() {
-    const auto named = std::ranges::find_if(kPlaces, [](const NamedArea& place) { return place.area(); });
-    if (named == std::end(kPlaces)) return ClassifyHighSchool();
-    return {named->label.Get(), std::string(named->key), named - kPlaces < kOutdoorPlaceCount};
+    for (const auto& [area, label, key] : kShopsAndPool) {
+        if (area()) return {.label = label.Get(), .key = std::string(key), .isOutdoors = true};
+    }
+    for (const auto& [area, label, key] : kPlaces) {
+        if (area()) return {label.Get(), std::string(key)};
+    }
+    return ClassifyHighSchool();
 }
 
 /// Only whoever has found the purple bag may stay.

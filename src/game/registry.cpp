@@ -18,7 +18,7 @@ constexpr float kNearHumanDistance = 5;
 
 float DistanceToPlayer(const NPC& npc) { return glm::distance(npc._m->Position(), _player->Position()); }
 
-bool IsCarried(const NPC& npc) { return std::ranges::count(Player::_this->_rideList, npc._m) > 0; }
+bool IsCarried(const NPC& npc) { return Player::_this->IsCarried(npc._m); }
 
 void StoreCharas(const std::function<bool(const NPC&)>& isDue) {
     DestroyCharas([&](NPC& npc) {

@@ -14,6 +14,12 @@ void InitDensetuSword();
 void Init_tucano_bird_myRoom();
 void InitCardboardBox();
 
+/// The bath, the globe and other things that only count a touch, and the purple bag that opens the secret room.
+void InitTouchQuests();
+
+/// Offers to write to the developer.
+void InitPostBox();
+
 /// The locker that lets chickens out.
 void InitEternalRocker();
 

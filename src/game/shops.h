@@ -23,7 +23,4 @@ void AddTapiokaDrink();
 /// Offers a game of rock-paper-scissors.
 void ShowZyanken();
 
-/// Offers to write to the developer.
-void InitPostBox();
-
 }  // namespace GameManager

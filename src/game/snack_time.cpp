@@ -31,7 +31,6 @@ constexpr int kRespiteSec = 59;
 constexpr int kMinuteSec = 60;
 constexpr int kCountdownSec[] = {30, 10, 5, 3};
 
-constexpr int kMinAdGapSec = 60;
 constexpr int kMaxPresentAdGapSec = 240;
 constexpr float kReviewAfterSec = 540;
 
@@ -58,8 +57,6 @@ void Announce(int limitSec) {
     }
     if (!text.empty()) Com::AddAnimeTxt(Sized(18, White(text)));
 }
-
-void ShowBreakAd() { BannerManager::ShowInterstitialBanner({}, kMinAdGapSec); }
 
 bool IsReviewDue() {
     const platform::SaveStore& store = platform::Store();
@@ -113,6 +110,8 @@ void PostponeSnackTime() {
     if (GetNextSnackLimit() > kRespiteSec) return;
     SceneState<Snack>()._lastSnackBannerTime = Com::GameTime() - (kPeriodSec - kRespiteSec);
 }
+
+void ShowBreakAd() { BannerManager::ShowInterstitialBanner({}, kMinAdGapSec); }
 
 void ShowInsteGame() {
     Com::SaveTemp();

@@ -16,6 +16,12 @@ void ShowSnackTimeDialog();
 /// Keeps the break from coming within the next minute.
 void PostponeSnackTime();
 
+/// The game's own full-screen ads keep at least this far apart.
+inline constexpr int kMinAdGapSec = 60;
+
+/// The ad after a snack or a save.
+void ShowBreakAd();
+
 /// Saves, and shows an ad when the last was between one and four minutes ago.
 void ShowInsteGame();
 

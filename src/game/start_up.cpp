@@ -19,7 +19,6 @@
 #include "game/furniture.h"
 #include "game/game_buttons.h"
 #include "game/game_manager.h"
-#include "game/hit_test.h"
 #include "game/hud.h"
 #include "game/layers.h"
 #include "game/main_tick.h"
@@ -68,18 +67,6 @@ constexpr void (*kSetPieces[])() = {
     InitQuestItem,      checkLoofTopGentuki,
 };
 
-constexpr std::string_view kPurpleBag = "SchoolBag_M_purple";
-
-struct TouchQuest {
-    std::string_view object;
-    std::string_view key;
-};
-
-constexpr TouchQuest kTouchQuests[] = {
-    {"MyHomeBathHit", "gotoBathTab"},       {"SyakaikaGlobeBall", "findGlobeBall"}, {"findBigChair", "findBigChair"},
-    {"SchoolBag_M_big", "SchoolBag_M_big"}, {"Human_yandere", "Human_yandere"},     {kPurpleBag, kPurpleBag},
-};
-
 void ForgetPreviousGame() {
     _isUI = false;
     _isYandereMode = false;
@@ -125,15 +112,6 @@ void SetUpCamera() {
     for (const auto& [layer, distance] : kDrawDistances) Com::_camera->cullDistances[layer] = distance;
 }
 
-void OpenSecretDoor() { Com::Hide(engine::Find("Door07aNazonoKobeya")); }
-
-void HookTouchQuests() {
-    for (const TouchQuest& quest : kTouchQuests)
-        HitTest::Add(quest.object, [&quest] { Quest::SaveQuestData(quest.key); });
-    HitTest::Add(kPurpleBag, OpenSecretDoor);
-    if (Quest::IsClear(kPurpleBag)) OpenSecretDoor();
-}
-
 }  // namespace
 
 void PreInit(ObjectHandle gameRoot) {
@@ -171,7 +149,7 @@ void Init() {
     AnimalManager::AddAnimals(true);
     Quest::showQuestRewardTxt();
     for (const auto setUp : kSetPieces) setUp();
-    HookTouchQuests();
+    InitTouchQuests();
     StartIntervalQuestNotice();
     Sound::SndBGM("BGM_game");
     InitZihanki();

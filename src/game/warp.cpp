@@ -23,6 +23,7 @@
 #include "game/warp_table.h"
 #include "npc/animal_manager.h"
 #include "online/banner_manager.h"
+#include "game/shops/till.h"
 #include "player/player.h"
 
 namespace Warp {
@@ -88,10 +89,8 @@ void TravelByChoice(int i) {
 }
 
 void Unlock(int i) {
-    if (const int coins = Com::LoadLocalInt("coin"); coins < kUnlockPrice)
-        return Com::ShowCoinError(kUnlockPrice - coins);
+    if (!Till::Charge(kUnlockPrice)) return Com::ShowCoinError(kUnlockPrice - Com::LoadLocalInt("coin"));
 
-    Com::AddLocal("coin", -kUnlockPrice);
     Com::SaveLocal(SaveKey(i), "1");
     const std::string label = Label(kDestinations[i]);
     Com::AddAnimeTxt(Yellow(
@@ -125,9 +124,8 @@ Vec2 ButtonPosition(int i) {
 ObjectHandle MakeButton(int i, ObjectHandle content) {
     const Destination& place = kDestinations[i];
     const Vec2 at = ButtonPosition(i);
-    const ObjectHandle button = Com::AddBtn(
-                                    content, Label(place), [i] { Choose(i); }, at.x, at.y, false)
-                                    ->Owner();
+    const Action choose = [i] { Choose(i); };
+    const ObjectHandle button = Com::AddBtn(content, Label(place), choose, at.x, at.y, false)->Owner();
     button->SetName(fmt::format("BtnWarp_{}", place.key));
     Com::SetActive(button->FindChild("Lock"), IsLocked(i));
 

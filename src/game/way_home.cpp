@@ -14,17 +14,16 @@
 #include "game/hud.h"
 #include "online/banner_manager.h"
 #include "online/grants.h"
+#include "game/snack_time.h"
 #include "player/player.h"
 
 namespace Btn {
 namespace {
 
-constexpr float kMinAdGapSec = 60;
-
 /// Long enough for the loading screen to be drawn.
 constexpr float kLoadDelaySec = 0.017f;
 
-bool IsAdDue() { return BannerManager::GetLastInterstitialDiffSec() > kMinAdGapSec; }
+bool IsAdDue() { return BannerManager::GetLastInterstitialDiffSec() > GameManager::kMinAdGapSec; }
 
 void LoadHomeSoon() {
     GameManager::After(kLoadDelaySec, [] {

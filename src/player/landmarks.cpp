@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/shops.h"
 #include "player/instruments.h"
+#include "game/set_pieces.h"
 #include "player/targets.h"
 
 namespace Landmarks {

@@ -80,6 +80,16 @@ TEST_F(ServicesTest, ToastsKeepTheirDistance) {
     EXPECT_TRUE(!Shows("First") && Shows("Second"));
 }
 
+TEST_F(ServicesTest, ABurstOfToastsComesInTurns) {
+    EnterHome();
+    Game().Wait(5);
+    for (const char* text : {"One", "Two", "Three", "Four", "Five"}) Com::AddAnimeTxt(text);
+    Game().Wait(3);
+    EXPECT_TRUE(Shows("One") && Shows("Three") && !Shows("Four"));
+    Game().Wait(4);
+    EXPECT_TRUE(!Shows("Three") && Shows("Four") && Shows("Five"));
+}
+
 TEST_F(ServicesTest, ARowButtonMayOfferANewRow) {
     EnterGame();
     Com::AddBtn({"One", "Two"}, [](int i) { Com::AddBtn({"After " + std::to_string(i)}, [](int) {}); });

@@ -11,6 +11,8 @@
 #include "game/game_manager.h"
 #include "npc/npc.h"
 #include "online/online_fixture.h"
+#include "game/motion/resets.h"
+#include "game/motion/time_of_day.h"
 #include "player/player.h"
 
 namespace {
@@ -79,10 +81,21 @@ TEST_F(SoundTest, ThePianoPieceHandsBackToTheGameMusic) {
     EXPECT_TRUE(WaitForMusic("BGM_game"));
 }
 
-TEST_F(SoundTest, TouchingTheBossFetchesHerMusic) {
+TEST_F(SoundTest, TheBossMusicLastsFromATouchUntilSheIsGone) {
     EnterGame();
     Game().Teleport(GameManager::_this->_yandereNPC->_t->Position() - Vec3(0, 0, 0.3f), 0);
     EXPECT_TRUE(WaitForMusic("BGM_boss"));
+    GameManager::ReseAllNPC();
+    EXPECT_EQ(Music(), "BGM_game");
+}
+
+TEST_F(SoundTest, APieceThatArrivesTooLateIsNotPlayed) {
+    EnterGame();
+    GameManager::SetNight();
+    GameManager::ResetNight();
+    ASSERT_TRUE(WaitUntil([] { return Sound::_BGM_Map.contains("BGM_night"); }));
+    Game().Wait(1);
+    EXPECT_EQ(Music(), "BGM_game");
 }
 
 TEST_F(SoundTest, AFailedDownloadLeavesTheMusicPlaying) {

@@ -29,8 +29,9 @@ std::string_view BundledPiece(std::string_view requested) {
 
 void Download(const std::string& piece) {
     if (piece == kBoss) StopBGM();
+    // The chase or the night may be over by the time it arrives.
     const Action play = [piece] {
-        if (_BGM_Map.contains(piece)) SndBGM(piece);
+        if (_BGM_Map.contains(piece) && BundledPiece(piece) == piece) SndBGM(piece);
     };
     LoadAssetBundle::Create()->LoadBGM(engine::ToLower(piece), play, 1);
 }

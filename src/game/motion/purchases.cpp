@@ -8,6 +8,7 @@
 #include "game/game_manager.h"
 #include "game/motion/effects.h"
 #include "game/motions.h"
+#include "game/shops/till.h"
 #include "platform/save_store.h"
 
 namespace GameManager {
@@ -28,13 +29,11 @@ constexpr PricedFamily kPricedFamilies[] = {
 };
 
 void Buy(const std::string& key, int row, int price) {
-    if (Com::LoadLocalInt("coin") < price) {
+    if (!Till::Charge(price)) {
         Com::ShowDialog(Tr("You have not enough coin..", "コインが足りません。。"));
         return;
     }
     Com::AddLocal(key);
-    Com::AddLocal("coin", -price);
-    Com::UpdateCoinTxt();
     Com::ShowDialog(Tr("Purchased!", "購入しました！"), [row] {
         if (!_this) return;
         doMotion(row);

@@ -11,7 +11,6 @@
 #include "game/hit_test.h"
 #include "game/layers.h"
 #include "game/set_pieces.h"
-#include "game/shops.h"
 #include "npc/npc_animal.h"
 #include "online/links.h"
 #include "platform/save_store.h"
@@ -63,6 +62,17 @@ void InitKoucyouKatana() {
 void InitDensetuSword() { ReportTouches("densetu_sword", "densetu_sword"); }
 
 void Init_tucano_bird_myRoom() { ReportTouches("tucano_bird_myRoom", "tucano_bird_myRoom"); }
+
+void InitTouchQuests() {
+    constexpr const char* kPurpleBag = "SchoolBag_M_purple";
+    ReportTouches("MyHomeBathHit", "gotoBathTab");
+    ReportTouches("SyakaikaGlobeBall", "findGlobeBall");
+    for (const char* name : {"findBigChair", "SchoolBag_M_big", "Human_yandere", kPurpleBag}) ReportTouches(name, name);
+
+    const Action openSecretDoor = [] { Com::Hide(engine::Find("Door07aNazonoKobeya")); };
+    HitTest::Add(kPurpleBag, openSecretDoor);
+    if (Quest::IsClear(kPurpleBag)) openSecretDoor();
+}
 
 void InitCardboardBox() {
     const Vec3 positions[] = {

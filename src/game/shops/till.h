@@ -2,7 +2,7 @@
 
 #include "core/types.h"
 
-// What the shops share.
+// Paying with coins, in the shops and elsewhere in the game scene.
 namespace Till {
 
 /// Takes `price` coins and returns true, or takes nothing when the player has fewer.

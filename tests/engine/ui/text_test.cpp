@@ -64,6 +64,8 @@ TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
         {"あいうシュー", "あいう|シュー"},
         {"あいう「え」", "あいう|「え」"},
         {"あい100枚", "あい|100枚"},
+        {"学校へ移動する", "学校へ|移動する"},
+        {"黄色コイン", "黄色|コイン"},
         {"あい\nう", "あい|う"},
         {"go to school", "goto|school"},
         {"go to sc<b>ho</b>ol", "goto|school"},

@@ -11,6 +11,7 @@ namespace {
 constexpr float kLineHeightEm = 1.22f;
 constexpr float kBaselineEm = 0.98f;  ///< Below the top of the line: this centres capitals and kanji in it.
 constexpr float kSmallestWholeWordScale = 0.55f;
+constexpr float kShortestPhraseLine = 0.55f;  ///< How full a line must be to end early, with a phrase.
 constexpr int kShrinkSteps = 8;
 constexpr float kRoundingUnits = 0.01f;
 
@@ -72,16 +73,23 @@ private:
 
     std::size_t FindEnd(std::size_t begin, float room, bool& splitsWord) const {
         std::size_t lastBreak = begin;
+        std::size_t lastPhraseEnd = begin;
         std::size_t lastSeam = begin;
         float width = 0;
         for (std::size_t i = begin; i < _letters.size(); ++i) {
             const char32_t character = _letters[i].character;
             if (character == U'\n') return i + 1;
-            if (i > begin && CanBreakBetween(_letters[i - 1].character, character)) lastBreak = i;
+            if (i > begin && CanBreakBetween(_letters[i - 1].character, character)) {
+                lastBreak = i;
+                if (width >= room * kShortestPhraseLine && IsPhraseEnd(_letters[i - 1].character, character)) {
+                    lastPhraseEnd = i;
+                }
+            }
             if (i > begin && IsWordSeam(_letters[i - 1].character, character)) lastSeam = i;
 
             width += _advances[i];
             if (!_box.wraps || width <= room + kRoundingUnits || i == begin || IsSpace(character)) continue;
+            if (lastPhraseEnd > begin) return lastPhraseEnd;
             if (lastBreak == begin) lastBreak = lastSeam;
             splitsWord |= lastBreak == begin;
             return lastBreak > begin ? lastBreak : i;
