@@ -27,6 +27,7 @@ constexpr Vec2 kBackingPadding{28, 10};
 
 /// More would cover the avatar.
 constexpr std::size_t kMaxShown = 3;
+constexpr float kLongestWaitSec = 3 * kLifeSec;
 constexpr float kRetrySec = 0.2f;
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
@@ -100,7 +101,9 @@ void ShowWhenThereIsRoom(const std::string& msg, const ToastOptions& options, fl
 void AddAnimeTxt(std::string msg, ToastOptions options) {
     const float sinceLastSec = GameTime() - _lastAnimeTxtTime;
     _lastAnimeTxtTime = GameTime();
-    SetTimeout([msg = std::move(msg), options] { ShowWhenThereIsRoom(msg, options, 2 * kLifeSec); }, kSpacingSec - sinceLastSec);
+    const float patienceSec = options.canWait ? kLongestWaitSec : 0;
+    SetTimeout([=, msg = std::move(msg)] { ShowWhenThereIsRoom(msg, options, patienceSec); },
+               kSpacingSec - sinceLastSec);
 }
 
 void RemoveAllAnimeTxt() {

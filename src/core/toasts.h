@@ -9,10 +9,10 @@ struct ToastOptions {
     float txtW = 0;               ///< When above 0, the side of the label's box.
     float alpha = 0.7f;
     bool isMostFront = false;
+    bool canWait = false;  ///< News that keeps: while the screen is full of toasts, it waits its turn.
 };
 
-/// Shows `msg` for four seconds, two seconds after the previous request at the earliest, and later while the screen is
-/// full of others. Untagged text is black.
+/// Shows `msg` for four seconds, two seconds after the previous request at the earliest. Untagged text is black.
 void AddAnimeTxt(std::string msg, ToastOptions options = {});
 
 /// Removes the toasts on the screen. Those still waiting appear later.

@@ -83,9 +83,10 @@ TEST_F(ServicesTest, ToastsKeepTheirDistance) {
 TEST_F(ServicesTest, ABurstOfToastsComesInTurns) {
     EnterHome();
     Game().Wait(5);
-    for (const char* text : {"One", "Two", "Three", "Four", "Five"}) Com::AddAnimeTxt(text);
+    for (const char* text : {"One", "Two", "Three", "Four", "Five"}) Com::AddAnimeTxt(text, {.canWait = true});
+    Com::AddAnimeTxt("Urgent");
     Game().Wait(3);
-    EXPECT_TRUE(Shows("One") && Shows("Three") && !Shows("Four"));
+    EXPECT_TRUE(Shows("One") && Shows("Three") && Shows("Urgent") && !Shows("Four"));
     Game().Wait(4);
     EXPECT_TRUE(!Shows("Three") && Shows("Four") && Shows("Five"));
 }
