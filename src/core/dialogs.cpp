@@ -58,10 +58,13 @@ std::string TemplatePath(const DialogOptions& options) {
     return options.is2Btn ? stem + "2" : stem;
 }
 
-/// The picture takes the place of the message.
+/// The picture takes the place of the message and its box.
 void ShowPicture(engine::SceneObject& dialog, std::string_view name) {
     Hide(dialog.FindChild("controllCaptureImg"));
-    if (!name.empty()) Show(dialog.FindChild(name));
+    const ObjectHandle picture = name.empty() ? nullptr : dialog.FindChild(name);
+    if (!picture) return;
+    Show(picture);
+    Hide(dialog.FindChild("Base"));
 }
 
 void BindChoices(ObjectHandle dialog, const DialogOptions& options) {

@@ -27,7 +27,7 @@ constexpr HelpPage kPages[] = {
       "！"}},
     {{"There are \"High school\" \"College\" \"Your Home\" place. If there is a request, it may increase by an update "
       ",! ? \nLet's Enjoy Fennick!",
-      "「高校」「大学」「自宅」などの場所があります。リクエストがあれば、アップデートで増えるかも！？\n"
+      "「高校」「大学」「自宅」などの場所があります。\nリクエストがあれば、もっと増えるかも！？\n"
       "Fennickを楽しもう！"}},
 };
 

@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/save.h"
 #include "engine/base/log.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
 #include "game/shops.h"
@@ -76,6 +77,13 @@ std::optional<Vec3> StoredVector(std::string_view key) {
     return stored && glm::length(*stored) < kLimit ? std::optional(*stored) : std::nullopt;
 }
 
+/// The stored name may fit anything in the scene, such as the ground or the player.
+ObjectHandle StoredLoad() {
+    const ObjectHandle load = engine::Find(LoadLocal("saveFusionName"));
+    const bool canBeCarried = load && load->GetComponent<engine::RigidBody>() && !load->IsWithin(*Player::_m);
+    return canBeCarried ? load : nullptr;
+}
+
 }  // namespace
 
 void SaveTemp(bool isRem) {
@@ -98,7 +106,7 @@ void ResumeTemp() {
     if (LoadLocalInt("saveTapioka") >= 1) GameManager::AddTapiokaDrink();
     RestoreCount("saveTapioka", player._tapiocaShell);
 
-    if (const ObjectHandle carried = engine::Find(LoadLocal("saveFusionName"))) {
+    if (const ObjectHandle carried = StoredLoad()) {
         Player::_preGetItem = carried;
         Player::GetAndThrow(false);
     }

@@ -1,5 +1,7 @@
 #include "core/splash.h"
 
+#include <algorithm>
+
 #include "core/buttons.h"
 #include "core/device.h"
 #include "core/dialogs.h"
@@ -48,8 +50,8 @@ void Splash::OnCreate() {
     Com::SaveSaver("Splash");
 
     // Every scene start deletes these keys, so they are here only if the game was closed during a video.
-    const int coins = Com::LoadLocalInt("rewardCoin");
-    const int gems = Com::LoadLocalInt("rewardGem");
+    const int coins = std::max(Com::LoadLocalInt("rewardCoin"), 0);
+    const int gems = std::max(Com::LoadLocalInt("rewardGem"), 0);
     coins > 0 || gems > 0 ? PayPendingReward(coins, gems) : GotoStart();
 }
 
@@ -82,6 +84,7 @@ engine::Sequence Splash::DelayMethod() {
 
 void Splash::InitBootLanguageBtn() {
     const ObjectHandle canvas = Com::FindHide("Canvas");
+    const ObjectHandle student = Com::FindHide("f02_blazer_200_l");
     Com::Hide(_panda_t);
     const ObjectHandle choice = Com::AddChild("Prefab/SelectLanguageCanvas");
     if (!choice) return LoadHome();
@@ -90,8 +93,7 @@ void Splash::InitBootLanguageBtn() {
         Lang::StoreLanguage(isEn);
         FirstBoot::DrawPlayerName();
         Com::Hide(choice);
-        Com::Show(_panda_t);
-        Com::Show(canvas);
+        for (const ObjectHandle hidden : {_panda_t, student, canvas}) Com::Show(hidden);
         LoadHome();
     };
     Com::Btn("BtnLanguageJapanese", [choose] { choose(false); });

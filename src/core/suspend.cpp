@@ -58,7 +58,6 @@ void OnResume() {
 void ShowPause() {
     if (!CanPause() || _suspendStartSec == 0 || engine::Time().UnixSec() - _suspendStartSec < kAwaySecForPause) return;
 
-    BannerManager::ShowFooterBanner();
     const std::string text =
         fmt::format("<size=40>PAUSE</size>\n\n<size=24>{} {}/{}</size>", Tr("Cleared quests ", "クリアしたクエスト"),
                     Quest::GetEndQuestCount(), Quest::GetQuestCount());
@@ -68,6 +67,8 @@ void ShowPause() {
     });
     if (!dialog) return;
 
+    // After the dialog, whose opening hides the banners.
+    BannerManager::ShowFooterBanner();
     _this->_dialog_pause = dialog;
     HoldTimeBehind(dialog);
     dialog->FindChild("Base")->GetComponent<ui::Image>()->SetColor({1, 1, 1, 0.8f});

@@ -69,7 +69,7 @@ void EndAllAngry(bool isAllAngryOff) {
 }
 
 void PauseAllNPC(bool isPause) {
-    for (const Handle<NPC>& npc : LivingCharas()) isPause ? npc->_updateTween.Pause() : npc->_updateTween.Resume();
+    for (const Handle<NPC>& npc : LivingCharas()) npc->PauseTick(isPause);
 }
 
 void DestroyCharas(const std::function<bool(NPC&)>& isDoomed) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/game_manager.h"
 #include "npc/chara_pop_data.h"
+#include "npc/footing.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
@@ -84,6 +85,8 @@ std::string_view DrawSpecies() {
     return GetRandomAnimalPrefab();
 }
 
+void checkPopArea() { CheckShowPopChara(); }
+
 }  // namespace
 
 void InitData() {
@@ -97,6 +100,7 @@ void AddAnimals(bool isFirst) {
     _popPosList.clear();
 
     InitAddedNewChara();
+    InitStreetCrowd();
     InitHighSchoolOutNPCs();
     InitRoukaWalkHuman_HighSchool();
     InitCaffe();
@@ -104,7 +108,7 @@ void AddAnimals(bool isFirst) {
     InitCrowds();
     InitDojoNPCs();
     InitTapiokaNPC();
-    if (isFirst) GameManager::Every(kCheckIntervalSec, [] { CheckShowPopChara(); });
+    if (isFirst) GameManager::Every(kCheckIntervalSec, checkPopArea);
 }
 
 void CheckShowPopChara(bool isWarp) {
@@ -127,7 +131,7 @@ void CheckShowPopChara(bool isWarp) {
     std::erase_if(_popPosList, [&](Vec3 point) {
         ++number;
         if (!IsDue(point, kPointReach)) return false;
-        schedule([number, point] { SpawnPoint(number, point); });
+        schedule([number, point] { SpawnPoint(number, Footing::ClearSpotNear(point)); });
         return true;
     });
 }

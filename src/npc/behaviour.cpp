@@ -28,23 +28,17 @@ constexpr float kMinChargeAlignment = 0.9f;  ///< The cosine of about 25 degrees
 constexpr float kNameRange = 3;
 constexpr float kBossNameRange = 8;
 constexpr float kNameAfterTouchSec = 3;
-constexpr float kRestAfterTouchSec = 2;
-constexpr float kTurnIntervalSec = 0.5f;
-constexpr float kFollowSec = 10;
+constexpr float kChargeSpeed = 1;
 constexpr float kPosedActionSec = 10;
 constexpr float kPosedChairLookSec = 15;
 constexpr float kPoseFadeRange = 10;
 constexpr float kStayChance = 0.2f;
-constexpr float kOneAxisChance = 0.6f;
-constexpr float kCorridorNorthZ = 70;
-constexpr float kCorridorSouthZ = -6;
 
 Vec3 PlayerPosition() { return Player::_m->Position(); }
 
 }  // namespace
 
 void NPC::Move(float nameHeight) {
-    _nextLockAtSec = GameTime() + kTurnIntervalSec;
     ChangeSpeed();
     _nextActionSec = GameTime() + 1 + R(0, 10);
     DrawMoveType();
@@ -57,16 +51,27 @@ void NPC::ScheduleTick() {
     const Action tick = [this] {
         if (!_m) return Destroy();
         if (!GameManager::_this || !Player::_this) return;
-        engine::RunGuarded([this] { Tick(); });
+        engine::RunGuarded([this] {
+            Tick();
+            MatchStrideToSpeed();
+            if (_m->IsActive()) PlaceOverhead();
+        });
         ScheduleTick();
     };
     _updateTween = Com::SetTimeout(tick, kTickSec).BindTo(this);
 }
 
+void NPC::PauseTick(bool isPause) {
+    _gait = Gait::Stand;
+    isPause ? _updateTween.Pause() : _updateTween.Resume();
+}
+
 void NPC::Tick() {
     _gait = Gait::Stand;
-    if (HoldsStill() || !MeasurePlayer() || IsPosedByOthers()) return;
-    if (!_isActive) return ShowName(false);
+    if (HoldsStill()) return;
+    if (!MeasurePlayer()) return Rest();
+    if (IsPosedByOthers()) return;
+    if (!_isActive) return Rest();
 
     const bool wasJustTouched = GameTime() - _lastUserHitTime < kNameAfterTouchSec;
     ShowName(Player::_rideNPC.Get() != this && (wasJustTouched || (_isBoss && _lastDistance < kBossNameRange)));
@@ -98,6 +103,12 @@ bool NPC::MeasurePlayer() {
     return isNear;
 }
 
+void NPC::Rest() {
+    ShowName(false);
+    Com::Hide(_fukidasi);
+    if (_hp > 0 && !_isSitting) PlayPose("idle");
+}
+
 bool NPC::IsPosedByOthers() {
     if (_isAttackAnime) {
         _anime->CrossFade("attack", 0.1f);
@@ -118,8 +129,9 @@ bool NPC::IsPosedByOthers() {
         return true;
     }
 
-    if (_isAutoRotate)
+    if (_isAutoRotate) {
         _t->SetRotation(engine::LookRotation((PlayerPosition() - _t->Position()) * Vec3(1, 0, 1), _t->Rotation()));
+    }
     if (!_isFreezUntilTouch && !_t->IsWithin(*Player::_m)) return false;
     ShowName(false);
     PlayPose("idle");
@@ -138,8 +150,8 @@ void NPC::Behave() {
     if (GameTime() > _nextActionSec) {
         Decide();
         if (_isAttackMode) return;
-    } else if (!_follow) {
-        TurnWhenDue();
+    } else if (!_follow && IsTurnDue()) {
+        setCharaMoveRotation();
     }
 
     if (_isAttackMode) {
@@ -150,37 +162,13 @@ void NPC::Behave() {
 }
 
 void NPC::Charge() {
-    _anime->CrossFade("kamae", 0.3f);
+    // Sliding along in a guard would look like skating.
+    _anime->CrossFade(GroundSpeed() > kChargeSpeed ? "run" : "kamae", 0.3f);
     Com::LookAt(PlayerPosition(), _t);
 
     // Running on while it turns, it would circle a player who stands close, and every swing would go wide.
     const Vec3 toPlayer = engine::Normalized((PlayerPosition() - _t->Position()) * Vec3(1, 0, 1));
     if (glm::dot(_t->Forward(), toPlayer) > kMinChargeAlignment) Push(Gait::Run, _speed);
-}
-
-void NPC::PaceCorridor() {
-    PlayPose(_now_walk_motion, 0);
-    const float z = _t->Position().z;
-    if (z > kCorridorNorthZ) _isPacingNorth = false;
-    if (z < kCorridorSouthZ) _isPacingNorth = true;
-    if (_isStop || GameManager::_this->_isStopNPCMove) return;
-
-    _nowTween.Kill();
-    _t->SetEuler({0, _isPacingNorth ? 0 : 180, 0});
-    Push(Gait::Walk, _speed);
-}
-
-void NPC::Follow() {
-    Com::LookAt(PlayerPosition(), _t);
-    Push(Gait::Run, _speed * 2);
-    PlayPose(_now_walk_motion);
-    if (GameTime() - _followStartTime > kFollowSec) _follow = {};
-}
-
-void NPC::Escape() {
-    TurnWhenDue();
-    Push(Gait::Run, _speed);
-    _anime->CrossFade("run", 0.3f);
 }
 
 void NPC::Decide() {
@@ -202,56 +190,11 @@ void NPC::OnAttackEnd() {
     ChangeSpeed();
 }
 
-void NPC::Wander() {
-    if (_isStaying) return PlayPose("idle");
-    if (GameTime() - _hitPlayerTime <= kRestAfterTouchSec || _isStop || _isDontMove) {
-        // Any other state was asked for by whoever stopped it, as for a hug.
-        if (_anime->CurrentState() == "walk") PlayPose("idle");
-        return;
-    }
-
-    // A character that has never drawn a force stays on its spot.
-    if (_isFreezUntilHit) return PlayPose("idle");
-    Push(Gait::Walk, std::hypot(_tx, _tz));
-    PlayPose(_now_walk_motion);
-}
-
 void NPC::DrawMoveType() { _isStaying = Chance(kStayChance); }
 
-void NPC::ChangeSpeed() {
-    if (_isFreezUntilTouch || _isFreezUntilHit) return;
-    _tx = R(_speedMin, _speedMax);
-    _tz = R(_speedMin, _speedMax);
-    if (Chance(kOneAxisChance)) (Chance(0.5f) ? _tz : _tx) = 0;
-    if (Chance(0.5f)) _tx = -_tx;
-    if (Chance(0.5f)) _tz = -_tz;
-    setCharaMoveRotation();
-}
-
-void NPC::TurnWhenDue() {
-    if (GameTime() < _nextLockAtSec) return;
-    _nextLockAtSec = GameTime() + kTurnIntervalSec;
-    setCharaMoveRotation();
-}
-
-void NPC::setCharaMoveRotation() {
-    if (!Player::_this || _isNotRotation || _isPlayerHand || _isThrowing || _isSitting || _hp <= 0) return;
-    const bool isPlayerBusy = Player::_this->_anime_force_label == "greet" || Player::_isFollowMe;
-    if (isPlayerBusy || _isHitPlayer || GameTime() - _hitPlayerTime < kRestAfterTouchSec) return;
-
-    if (_isAttackMode) {
-        _nowTween.Kill();
-        const Vec3 toPlayer = PlayerPosition() - _t->Position();
-        _t->SetRotation(
-            engine::LookRotation(_attackerType == AttackerType::Escaper ? -toPlayer : toPlayer, _t->Rotation()));
-    } else if (!_isAutoRotate) {
-        const Quat heading = engine::LookRotation({_tx, 0, _tz}, _t->Rotation());
-        _nowTween = engine::TweenRotation(_t, engine::ToEuler(heading), _rotateSec);
-    }
-}
-
 void NPC::TakePose(std::string_view label) {
-    _anime_force_label = label;
+    // Held as a pose, the walk would go on while it stands, and take the place of its blows.
+    _anime_force_label = label == "walk" ? "" : label;
     StandUp();
     _nextActionSec = kPosedActionSec;
     _nextChairLookSec = GameTime() + kPosedChairLookSec;

@@ -63,7 +63,7 @@ CharaPopData CharaPopData::From(const NPC& npc) {
             ._isAnimal = npc._isAnimal,
             ._charaName = npc._charaName,
             ._serifu = Tr(npc._forceSerifu_en, npc._forceSerifu_jp),
-            ._pos = npc._t->Position(),
+            ._pos = npc.StandingPlace(),
             ._hp = npc._hp,
             ._layer = npc._m->Layer(),
             ._maxHp = npc._maxHp,

@@ -81,8 +81,12 @@ void NPC::Check_OnCollisionEnter(const engine::Contact& contact) {
     } else if (_isLarge && _lastDistance < 3 && _lastDistance_y < 1 && Com::isDeskChair(name)) {
         Sound::SndSE_carHit();
     }
-    if (name == "Attack_Player") SetDamage(1);
+    CheckHitAttack(contact);
     if (!_isRoukaWalker) ChangeSpeed();
+}
+
+void NPC::CheckHitAttack(const engine::Contact& contact) {
+    if (contact.other && contact.other->Name() == "Attack_Player") SetDamage(1);
 }
 
 void NPC::OnPlayerTouch() {

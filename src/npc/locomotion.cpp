@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
@@ -25,6 +26,18 @@ constexpr float kOutOfControlSpeed = kRunSpeed * 1.3f;
 /// The share of any drift, sideways or beyond its pace, that its feet take out in one step.
 constexpr float kGrip = 0.15f;
 
+/// However feeble its own force, a walker steps off smartly up to this speed.
+constexpr float kFirstStepSpeed = 0.4f;
+constexpr float kFirstStepAcceleration = 3;
+
+/// Pushing for this long without reaching this speed, it is up against something.
+constexpr float kBlockedSec = 0.3f;
+constexpr float kBlockedSpeed = 0.3f;
+
+// How much slower and faster than it was made a walk may play.
+constexpr float kSlowestStride = 0.5f;
+constexpr float kFastestStride = 2;
+
 constexpr float kDashFactor = 80;
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
@@ -43,6 +56,17 @@ void NPC::Halt() {
 
 void NPC::Dash() { _rigidbody->AddForce(Level(_t->Forward()) * _speed * kDashFactor); }
 
+float NPC::GroundSpeed() const { return glm::length(Level(_rigidbody->Velocity())); }
+
+float NPC::WalkSpeed() const { return _isMini ? kSmallWalkSpeed : kWalkSpeed; }
+
+bool NPC::IsBlocked() const { return _stalledSec > kBlockedSec; }
+
+void NPC::MatchStrideToSpeed() {
+    const bool isWalking = _gait != Gait::Stand && _anime->CurrentState() == "walk";
+    _anime->SetSpeed(isWalking ? std::clamp(GroundSpeed() / WalkSpeed(), kSlowestStride, kFastestStride) : 1);
+}
+
 void NPC::FixedUpdate() {
     if (!_rigidbody || !_bodyCollider || !_rigidbody->IsRunning()) return;
 
@@ -50,15 +74,17 @@ void NPC::FixedUpdate() {
     const bool isPushing = _gait != Gait::Stand && _pushForce > 0 && !_isThrowing && !_isPlayerHand &&
                            glm::length(velocity) < kOutOfControlSpeed;
     _bodyCollider->SetFriction(isPushing ? kWalkingFriction : kStandingFriction);
+    _stalledSec = isPushing && glm::length(velocity) < kBlockedSpeed ? _stalledSec + engine::kPhysicsStepSec : 0;
     if (!isPushing) return;
 
     // It pushes the way it faces, so that it walks a curve while it turns rather than sliding sideways.
     const Vec3 heading = engine::Normalized(Level(_t->Forward()));
-    const float limit = _gait == Gait::Run ? kRunSpeed : _isMini ? kSmallWalkSpeed : kWalkSpeed;
+    const float limit = _gait == Gait::Run ? kRunSpeed : WalkSpeed();
     const float speed = std::clamp(glm::dot(velocity, heading), 0.0f, limit);
     const float forcePerSpeed = _rigidbody->Mass() / engine::kPhysicsStepSec;
+    const float force = std::max(_pushForce, speed < kFirstStepSpeed ? kFirstStepAcceleration * _rigidbody->Mass() : 0);
 
-    const Vec3 drive = heading * std::min(_pushForce, (limit - speed) * forcePerSpeed);
+    const Vec3 drive = heading * std::min(force, (limit - speed) * forcePerSpeed);
     const Vec3 grip = (heading * speed - velocity) * kGrip * forcePerSpeed;
     _rigidbody->AddForce(drive + grip);
 }

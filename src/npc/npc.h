@@ -35,7 +35,7 @@ public:
     /// Stops whatever is moving or turning it, and gets it off its chair.
     void KillTweens();
 
-    /// Stops where it is and holds the state `label` from now on.
+    /// Stops where it is and holds the state `label` from now on. "walk" is no pose: it sets it free.
     void TakePose(std::string_view label);
 
     /// Stops dead, where it would otherwise slide on a little.
@@ -52,10 +52,14 @@ public:
     /// Sets both, and the gauge.
     void SetMaxHp(int hp);
 
-    /// Draws a new way to walk and turns towards it.
-    void ChangeSpeed();
+    /// Draws a new way to walk and turns towards it. False when it has found none that is clear.
+    bool ChangeSpeed();
 
-    Tween _updateTween;  ///< The next tick.
+    /// Stops it where it is, or lets it go on.
+    void PauseTick(bool isPause);
+
+    /// Where it is or, while it sits, beside its chair.
+    Vec3 StandingPlace() const;
 
     /// Every live hit box, with its attacker.
     static inline std::map<ObjectHandle, Handle<NPC>> _attackCubeList;
@@ -160,24 +164,33 @@ private:
     void Tick();
     bool HoldsStill();
     bool MeasurePlayer();
+    void Rest();
     bool IsPosedByOthers();
     void Behave();
     void Charge();
+    void Decide();
+    void OnAttackEnd();
+    void DrawMoveType();
+    void PlayPose(std::string_view unforcedState, float fadeSec = 0.3f);
+
+    // walking.cpp
+    void Wander();
     void PaceCorridor();
     void Follow();
     void Escape();
-    void Decide();
-    void OnAttackEnd();
-    void Wander();
-    void DrawMoveType();
-    void TurnWhenDue();
+    void DrawWalkingForce();
+    bool IsTurnDue();
     void setCharaMoveRotation();
-    void PlayPose(std::string_view unforcedState, float fadeSec = 0.3f);
+    void TurnTo(float yawDeg, float sec);
 
     // locomotion.cpp
     void FixedUpdate() override;
     void Push(Gait gait, float force);
     void Dash();
+    float GroundSpeed() const;
+    float WalkSpeed() const;
+    bool IsBlocked() const;
+    void MatchStrideToSpeed();
 
     // sitting.cpp
     bool IsBusyWithChair();
@@ -186,6 +199,7 @@ private:
 
     // overhead.cpp
     void InitOverhead(float nameHeight);
+    void PlaceOverhead();
     void ShowName(bool isShown);
     void UpdateBubble();
     void UpdateGauge();
@@ -193,6 +207,7 @@ private:
     // combat.cpp
     void Check_OnCollisionEnter(const engine::Contact& contact);
     void Check_OnCollisionExit(const engine::Contact& contact);
+    void CheckHitAttack(const engine::Contact& contact);
     void OnPlayerTouch();
     void StartFightMusic();
     void Survive();
@@ -201,9 +216,12 @@ private:
     // defeat.cpp
     void PayDefeat();
 
+    Tween _updateTween;  ///< The next tick.
     Handle<engine::Collider> _bodyCollider;
     Gait _gait = Gait::Stand;
     float _pushForce = 0;
+    float _stalledSec = 0;
+    float _walkOnSec = 0;  ///< Until then it stands, turning away from an obstacle.
     float _rotateSec = 2;
     float _nextLockAtSec = 0;  ///< The next turn is due.
     bool _isStaying = false;
@@ -212,8 +230,10 @@ private:
     int _attackCount = 0;
 
     float _nextChairLookSec = 0;
+    ObjectHandle _chair;
     Tween _standUpTween;
 
+    float _nameHeight = 0;  ///< At its own size.
     float _lastUserHitTime = kLongAgo;
     Tween _isForceFukidasi_tween;  ///< While it runs, the bubble carries further.
     Tween _gaugeTween;

@@ -17,17 +17,21 @@
 namespace {
 
 constexpr Color _txtOutlineColor{0, 0, 0, 188 / 255.0f};
-constexpr float kGaugeHeight = 1.9f;
+
+// In canvas units: the name stands over the head, and the bubble or the gauge over the name.
+constexpr float kNameY = 6;
+constexpr float kBubbleY = 24;
+constexpr float kGaugeY = 26;
+constexpr float kGaugeTop = 36;
+
+/// The header's buttons take up this much of the top of the screen.
+constexpr float kHeaderHeight = 62;
 
 constexpr float kBubbleRange = 3;
 constexpr float kForcedBubbleRange = 7;
 constexpr float kForcedBubbleSec = 10;
 constexpr float kBubbleShowSec = 3;
 constexpr float kBubblePeriodSec = 6;
-
-void HangOver(const engine::SceneObject& widget, ObjectHandle character, float height) {
-    widget.GetComponentInParent<ui::Canvas>()->Follow(character, {0, height, 0});
-}
 
 }  // namespace
 
@@ -36,18 +40,30 @@ void NPC::InitOverhead(float nameHeight) {
     _slider = gauge.slider;
     _slider_txt = gauge.label;
     _sliderParent = _slider->Owner().Parent();
-    Com::XY2(_slider->Owner(), 0, 0);
-    HangOver(_slider->Owner(), _m, kGaugeHeight);
+    Com::XY2(_slider->Owner(), 0, kGaugeY);
     UpdateGauge();
     Com::Hide(_sliderParent);
 
     _fukidasi = Com::InitFukidasi(NextLine(), _m);
-    HangOver(*_fukidasi, _m, _kataY + (_isHuman ? 0.9f : 0.4f));
+    Com::XY2(_fukidasi, 0, kBubbleY);
     Com::Hide(_fukidasi);
 
     _foverNameText = Com::InitFoverName("", _m, _txtOutlineColor);
-    HangOver(_foverNameText->Owner(), _m, nameHeight);
+    Com::XY2(_foverNameText->Owner(), 0, kNameY);
     ShowName(false);
+
+    _nameHeight = nameHeight;
+    PlaceOverhead();
+}
+
+void NPC::PlaceOverhead() {
+    // From close by, a head is at the top of the screen or beyond it. The whole stack then comes down together.
+    const float top = _fukidasi->IsActive() ? kBubbleY + _fukidasi->GetComponent<ui::Rect>()->Size().y : kGaugeTop;
+    for (const ObjectHandle widget :
+         {_fukidasi, ObjectHandle(_slider->Owner()), ObjectHandle(_foverNameText->Owner())}) {
+        widget->GetComponentInParent<ui::Canvas>()->Follow(_m, {0, _nameHeight * _t->LocalScale().y, 0},
+                                                           kHeaderHeight + top);
+    }
 }
 
 std::string NPC::NextLine() const {
@@ -74,8 +90,9 @@ void NPC::ShowFukidasi() {
 
 void NPC::UpdateBubble() {
     const float ageSec = Com::GameTime() - _fukidasiStartSec;
-    const bool isInRange = _lastDistance <= (_isForceFukidasi_tween ? kForcedBubbleRange : kBubbleRange);
-    const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss);
+    const bool isInRange =
+        _isHitPlayer || _lastDistance <= (_isForceFukidasi_tween ? kForcedBubbleRange : kBubbleRange);
+    const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss) || _sliderParent->IsActive();
 
     if (isSilent || !isInRange) {
         Com::Hide(_fukidasi);

@@ -62,11 +62,54 @@ TEST_F(BehaviourTest, AStudentSitsOnAChairAndGetsUpAgain) {
     EXPECT_EQ(student->_anime->CurrentState(), "sitdown");
     EXPECT_LT(glm::distance(student->_t->Position(), chair->Position()), 0.1f);
 
+    EXPECT_GT(glm::distance(CharaPopData::From(*student)._pos, chair->Position()), 0.4f) << "would return inside it";
+
     EXPECT_TRUE(WaitUntil([&] { return !student->_isSitting; }, 4));
     EXPECT_TRUE(student->_rigidbody->IsLoose());
 }
 
-TEST_F(BehaviourTest, CorridorWalkersTurnAtTheEnds) {
+TEST_F(BehaviourTest, InAFullClassroomNobodyStandsOnADeskOrWalksOnTheSpot) {
+    EnterGame();
+    constexpr Vec3 kCorner{-2.7f, -1.25f, 11.3f};
+    Game().Teleport(kCorner, 35);
+    AnimalManager::_popPosList.clear();
+    GameManager::_this->_isOnlyHuman = true;
+    for (const ObjectHandle desk : GameManager::_desksList) {
+        if (glm::distance(desk->Position(), Vec3(0, kCorner.y, 15)) < 2.9f) {
+            AnimalManager::_popPosList.push_back(desk->Position());
+        }
+    }
+    Game().Wait(4);
+    const std::vector<Handle<NPC>> pupils = Within(3.5f, {0, kCorner.y, 15});
+    ASSERT_GE(pupils.size(), 5U);
+    for (const Handle<NPC> pupil : pupils) pupil->TakePose("walk");
+
+    int walking = 0, onTheSpot = 0;
+    for (int look = 0; look < 200; ++look) {
+        Game().Wait(0.2);
+        for (const Handle<NPC> pupil : pupils) {
+            if (!pupil || pupil->_isSitting) continue;
+            ASSERT_LT(pupil->_t->Position().y, kCorner.y + 0.2f);
+            if (pupil->_anime->CurrentState() != "walk") continue;
+            ++walking;
+            onTheSpot += glm::length(pupil->_rigidbody->Velocity()) < 0.1f;
+        }
+    }
+    EXPECT_GT(walking, 200);
+    EXPECT_LT(onTheSpot, walking / 4);
+}
+
+TEST_F(BehaviourTest, AWaitressKeepsHerPlaceAsSheWatchesThePlayer) {
+    EnterGame();
+    const Handle<NPC> waitress = Named("MaidCaffeWaitressRed");
+    const Vec3 place = waitress->_t->Position();
+    Game().Teleport(place + Vec3(0, 0, -2.5f), 0);
+    Game().Wait(20);
+    EXPECT_TRUE(waitress->_isActive);
+    EXPECT_LT(glm::distance(waitress->_t->Position(), place), 1);
+}
+
+TEST_F(BehaviourTest, CorridorWalkersStepRoundOthersAndTurnAtTheEnds) {
     EnterGame();
     Game().Teleport({-5, -1.25f, -3}, 0);
     AnimalManager::_popPosList.clear();
@@ -74,7 +117,10 @@ TEST_F(BehaviourTest, CorridorWalkersTurnAtTheEnds) {
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(walker = Named("RoukaHighSchool1Human_2")); }));
 
     Game().Teleport({-5, -1.25f, 60}, 0);
-    walker->_t->SetPosition({-6, -1.25f, 66});
+    walker->_t->SetPosition({-6, -1.25f, 63});
+    const Handle<NPC> cow = NPCAnimal::Add("cattle", {}, {-6, -1.25f, 66.5f});
+    cow->_rigidbody->SetFreeze(engine::Freeze::All);
+    cow->_isFreezUntilTouch = true;
     EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z > 70; }));
     EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z < 66; }));
 }

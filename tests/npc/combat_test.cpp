@@ -1,6 +1,8 @@
 #include "catalogues/quest.h"
 #include "core/sound.h"
+#include "engine/animation/animator.h"
 #include "npc/npc_fixture.h"
+#include "npc/npc_manager.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ TEST_F(CombatTest, InVeryHardModeEvenARespawnedCharacterAttacks) {
     EXPECT_TRUE(WaitUntil([&] { return Player::_hp < hp; }, 40));
     EXPECT_TRUE(Named("Hen")->_isAttackMode);
     EXPECT_TRUE(WaitUntil([] { return NPC::_attackCubeList.empty(); }));
+}
+
+TEST_F(CombatTest, AnAngryStudentRunsUpAndIsSeenToStrike) {
+    EnterGame();
+    GoToEmptyField();
+    const Handle<NPC> student = NPCManager::AddHuman(NPCHuman::GetRandomHumanPrefab(), kField + Vec3(0, 0, 9));
+    student->_isAttackMode = student->_isEternalAngry = true;
+    for (const char* state : {"run", "kamae", "punch"}) {
+        EXPECT_TRUE(WaitUntil([&] { return student->_anime->CurrentState() == state; }, 15)) << state;
+    }
 }
 
 class BeastMasterTest : public NpcTest {

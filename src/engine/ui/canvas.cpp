@@ -32,7 +32,8 @@ float Canvas::PixelsPerUnit() const {
     return _match ? ratio.x * std::pow(ratio.y / ratio.x, *_match) : std::min(ratio.x, ratio.y);
 }
 
-void Canvas::Follow(ObjectHandle target, Vec3 offset) {
+void Canvas::Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom) {
+    _headroom = headroom;
     _followed = target;
     _followOffset = offset;
 }
@@ -45,6 +46,7 @@ std::optional<Affine> Canvas::ToScreen() const {
         const Vec3 seen = camera->WorldToScreen(*_followOffset + (_followed ? _followed->Position() : Vec3(0)));
         if (seen.z <= 0) return {};
         origin = {seen.x, static_cast<float>(ScreenSize().y) - seen.y};
+        if (_headroom) origin.y = std::max(origin.y, *_headroom * PixelsPerUnit());
     }
     const float scale = PixelsPerUnit();
     return Affine{{scale, 0}, {0, -scale}, origin};

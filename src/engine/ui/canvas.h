@@ -25,8 +25,9 @@ public:
     float PixelsPerUnit() const;
 
     /// Keeps the origin over `target`'s position plus `offset`, as the main camera sees it. Nothing is shown while
-    /// that point is behind the camera. With an empty target, `offset` is a fixed point of the world.
-    void Follow(ObjectHandle target, Vec3 offset);
+    /// that point is behind the camera. With an empty target, `offset` is a fixed point of the world. With `headroom`,
+    /// the origin stays at least that many units below the top of the window.
+    void Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom = {});
 
     /// From units to pixels. None while the followed point is behind the camera.
     std::optional<Affine> ToScreen() const;
@@ -46,6 +47,7 @@ private:
     std::optional<float> _match;
     ObjectHandle _followed;
     std::optional<Vec3> _followOffset;
+    std::optional<float> _headroom;
 };
 
 /// Fades its object and all below it as one, and can let taps pass through them.

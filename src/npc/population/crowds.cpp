@@ -173,8 +173,9 @@ bool IsSparse() { return Com::LoadLocalInt("quality") <= 1; }
 
 Vec3 getRadPos(const SpawnBox& box) { return {Com::R(box.x1, box.x2), box.y, Com::R(box.z1, box.z2)}; }
 
+void InitStreetCrowd() { AddFirstOrAll(kStreet); }
+
 void InitCrowds() {
-    AddFirstOrAll(kStreet);
     InitHighSchoolCrowds();
     InitUniversityCrowds();
 }

@@ -30,7 +30,10 @@ void InitTapiokaNPC();
 void InitPool();
 void InitDojoNPCs();
 
-/// The spawn points of the streets, the high school and the university.
+// crowds.cpp
+void InitStreetCrowd();
+
+/// The spawn points of the high school and the university.
 void InitCrowds();
 
 }  // namespace AnimalManager
