@@ -82,7 +82,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double realDeltaSec) {
     Systems& s = *_systems;
     s.clock.BeginFrame(realDeltaSec);
-    s.sceneLoader.Update(s.scene);
+    if (s.sceneLoader.Update(s.scene)) s.rendering.BeginScene();
     s.scene.StartScripts();
 
     s.input.BeginFrame();

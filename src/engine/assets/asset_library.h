@@ -41,6 +41,12 @@ public:
         return Resolve(_kinds[typeid(T)], path, {}).loader != nullptr;
     }
 
+    /// Lets go of each `T` that nothing else holds. It is read again when it is next asked for.
+    template <class T>
+    void ReleaseUnused() {
+        std::erase_if(_kinds[typeid(T)].loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
     /// The paths of the files with `extension` in `folder` and below it, sorted and spelt as on disk.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 

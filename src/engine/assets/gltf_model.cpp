@@ -11,6 +11,23 @@
 namespace engine {
 namespace {
 
+/// The scenery's sheets of signs would fill a good part of the memory, and their flat colours do not need the depth.
+TexturePtr MakeTexture(Image image) {
+    constexpr int kLargePixels = 1024 * 1024;
+    const bool isSheet = image.size.x * image.size.y >= kLargePixels && image.IsOpaque();
+    return std::make_shared<const Texture>(std::move(image), Texture::Mipmaps::Yes,
+                                           isSheet ? Texture::Colors::Coarse : Texture::Colors::Full);
+}
+
+/// Many models carry the same picture, such as a student's face in each of her outfits. They get one texture of it.
+TexturePtr SharedTexture(std::string_view encoded) {
+    static std::map<std::size_t, std::weak_ptr<const Texture>> texturesByHash;
+    std::weak_ptr<const Texture>& known = texturesByHash[std::hash<std::string_view>()(encoded)];
+    TexturePtr texture = known.lock();
+    if (!texture) known = texture = MakeTexture(Image::Decode(encoded));
+    return texture;
+}
+
 class ModelReader {
 public:
     explicit ModelReader(std::string_view bytes) : _file(bytes) {}
@@ -81,9 +98,7 @@ private:
 
     TexturePtr ReadTexture(int image) {
         TexturePtr& texture = _textures[image];
-        if (!texture)
-            texture =
-                std::make_shared<Texture>(Image::Decode(_file.ViewBytes(_file.Content().images.at(image).bufferView)));
+        if (!texture) texture = SharedTexture(_file.ViewBytes(_file.Content().images.at(image).bufferView));
         return texture;
     }
 

@@ -31,9 +31,18 @@ bool AreOneFigure(const Actor& a, const Actor& b) {
     return areLoose && &OutermostBody(a) == &OutermostBody(b);
 }
 
+/// Bullet's pools only save allocations, and by default they take 7 MB.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int kPooledPairs = 1024;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return pools;
+}
+
 }  // namespace
 
-World::World() {
+World::World() : _configuration(SmallPools()) {
     gContactAddedCallback = AdjustContact;
     gDeactivationTime = kRestSecBeforeSleep;
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);

@@ -72,4 +72,16 @@ void DrawList::SetWornApart() {
     if (!worn.empty()) std::erase_if(opaque, isWorn);
 }
 
+std::vector<Surface> EverySurface(const RenderWorld& world) {
+    std::vector<Surface> surfaces;
+    for (const Renderer* renderer : world.renderers) {
+        const Mesh& mesh = *renderer->Meshes().near;
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+        for (const MeshPart& part : mesh.Parts()) {
+            surfaces.push_back({renderer, skinned, &mesh, &part, &MaterialOf(*renderer, part), 0});
+        }
+    }
+    return surfaces;
+}
+
 }  // namespace engine

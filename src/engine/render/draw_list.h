@@ -24,4 +24,7 @@ private:
     OcclusionBuffer _occlusion;
 };
 
+/// Those of all running renderers, in view or not.
+std::vector<Surface> EverySurface(const RenderWorld& world);
+
 }  // namespace engine

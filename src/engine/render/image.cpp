@@ -42,6 +42,13 @@ std::string Image::EncodePng() const {
     return file;
 }
 
+bool Image::IsOpaque() const {
+    for (std::size_t alpha = kBytesPerPixel - 1; alpha < pixels.size(); alpha += kBytesPerPixel) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
 Color Image::At(glm::ivec2 pixel) const {
     const std::uint8_t* rgba = &pixels.at((static_cast<std::size_t>(pixel.y) * size.x + pixel.x) * kBytesPerPixel);
     return Color(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.0f;

@@ -26,6 +26,7 @@ struct Image {
     std::string EncodePng() const;
 
     Color At(glm::ivec2 pixel) const;
+    bool IsOpaque() const;
 };
 
 }  // namespace engine

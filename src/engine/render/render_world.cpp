@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_drawer.h"
@@ -13,6 +14,11 @@ namespace engine {
 
 RenderWorld::RenderWorld() = default;
 RenderWorld::~RenderWorld() = default;
+
+void RenderWorld::BeginScene() {
+    Assets().ReleaseUnused<Texture>();
+    _isSceneNew = true;
+}
 
 void RenderWorld::Watch(Renderer& renderer) { _watched.emplace_back(renderer); }
 
@@ -33,6 +39,7 @@ void RenderWorld::UpdateVisibility() {
 
 void RenderWorld::DrawScene(DrawStats& stats) {
     if (!_drawer) _drawer = std::make_unique<SceneDrawer>();
+    if (std::exchange(_isSceneNew, false)) _drawer->RehearseNextFrame();
     _drawer->Draw(*this, stats);
 }
 

@@ -34,6 +34,9 @@ public:
     Roster<ParticleEmitter> emitters;
     std::vector<std::function<void(const Image&)>> captureReceivers;
 
+    /// Frees the pictures that the last scene has left, and has the next frame prepare the device for all of this one.
+    void BeginScene();
+
     void Watch(Renderer& renderer);
 
     /// Tells the watched renderers whether the main camera sees them.
@@ -47,6 +50,7 @@ public:
 private:
     std::vector<Handle<Renderer>> _watched;
     std::unique_ptr<SceneDrawer> _drawer;
+    bool _isSceneNew = false;
 };
 
 RenderWorld& Rendering();

@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/render/background.h"
@@ -64,8 +65,9 @@ void SceneDrawer::DrawPasses(const RenderWorld& world, const Camera& camera, Dra
     const View view(camera);
     _list.Gather(view, world);
 
-    gl::Clear(Color(daylight.haze, 1));
     _painter.BeginFrame(view, daylight);
+    if (std::exchange(_rehearses, false)) _painter.Rehearse(EverySurface(world));
+    gl::Clear(Color(daylight.haze, 1));
     _painter.Paint(_list.opaque, stats);
     _painter.PaintSilhouettes(_list.silhouetted, stats);
     _painter.Paint(_list.silhouetted, stats);

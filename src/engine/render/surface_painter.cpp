@@ -1,6 +1,7 @@
 #include "engine/render/surface_painter.h"
 
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include <glm/matrix.hpp>
@@ -108,6 +109,21 @@ void SurfacePainter::PaintSilhouettes(std::span<const Surface> surfaces, DrawSta
         const Mat4 nearer = ComposeMatrix(_view->eye * (1 - shrink), kNoRotation, Vec3(shrink));
         Draw(surface, variant, _view->worldToClip * nearer, {.blends = false, .depth = gl::State::Depth::Farther},
              stats);
+    }
+}
+
+void SurfacePainter::Rehearse(std::span<const Surface> surfaces) {
+    std::set<std::pair<unsigned, const Texture*>> seen;
+    DrawStats uncounted;
+    for (Surface surface : surfaces) {
+        const MeshPart triangle{surface.part->firstIndex, glm::min(surface.part->indexCount, 3u)};
+        Material material = *surface.material;
+        surface.part = &triangle;
+        surface.material = &material;
+        for (const Shader shader : {material.shader, Shader::Highlight}) {
+            if (!surface.renderer->Owner().IsStatic()) material.shader = shader;
+            if (seen.emplace(FeaturesOf(surface), TextureOf(material).get()).second) Paint({&surface, 1}, uncounted);
+        }
     }
 }
 

@@ -39,6 +39,9 @@ public:
     /// Paints them in one colour, and only where something already drawn lies well in front of them.
     void PaintSilhouettes(std::span<const Surface> surfaces, DrawStats& stats);
 
+    /// Paints one triangle for each pairing of shader and texture among them, plain and highlighted. Clear afterwards.
+    void Rehearse(std::span<const Surface> surfaces);
+
 private:
     struct Variant {
         explicit Variant(unsigned features);

@@ -16,9 +16,24 @@ void Premultiply(Image& image) {
     }
 }
 
+void Upload(glm::ivec2 corner, glm::ivec2 size, GLenum format, GLenum type, const void* pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, format, type, pixels);
+}
+
+std::vector<std::uint16_t> ToRgb565(const Image& image) {
+    const auto narrow = [](int value, int bits) { return (value * ((1 << bits) - 1) + 127) / 255; };
+    std::vector<std::uint16_t> packed(image.pixels.size() / Image::kBytesPerPixel);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const std::uint8_t* pixel = &image.pixels[i * Image::kBytesPerPixel];
+        packed[i] = narrow(pixel[0], 5) << 11 | narrow(pixel[1], 6) << 5 | narrow(pixel[2], 5);
+    }
+    return packed;
+}
+
 }  // namespace
 
-Texture::Texture(Image image, Mipmaps mipmaps) : _size(image.size), _mipmaps(mipmaps) {
+Texture::Texture(Image image, Mipmaps mipmaps, Colors colors) : _size(image.size), _mipmaps(mipmaps), _colors(colors) {
     Update({0, 0}, std::move(image));
 }
 
@@ -47,8 +62,8 @@ void Texture::Allocate() const {
     const auto longestSide = static_cast<unsigned>(glm::max(_size.x, _size.y));
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<int>(std::bit_width(longestSide)) : 1, GL_RGBA8, _size.x,
-                   _size.y);
+    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<int>(std::bit_width(longestSide)) : 1,
+                   _colors == Colors::Full ? GL_RGBA8 : GL_RGB565, _size.x, _size.y);
 
     // Blending two levels would double the cost of every sample on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -57,8 +72,11 @@ void Texture::Allocate() const {
 void Texture::UploadPatches() const {
     for (auto& [corner, image] : _patches) {
         Premultiply(image);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
+        if (_colors == Colors::Full) {
+            Upload(corner, image.size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        } else {
+            Upload(corner, image.size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ToRgb565(image).data());
+        }
     }
     _patches.clear();
     if (_mipmaps == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);

@@ -12,9 +12,10 @@ namespace engine {
 class Texture {
 public:
     enum class Mipmaps { No, Yes };
+    enum class Colors { Full, Coarse };  ///< Coarse ones have 16 bits and no alpha, and take half the memory.
     enum class Wrap { Clamp, Repeat };
 
-    explicit Texture(Image image, Mipmaps mipmaps = Mipmaps::Yes);
+    explicit Texture(Image image, Mipmaps mipmaps = Mipmaps::Yes, Colors colors = Colors::Full);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -39,6 +40,7 @@ private:
 
     glm::ivec2 _size;
     Mipmaps _mipmaps;
+    Colors _colors;
     mutable std::vector<Patch> _patches;  ///< What the device has not seen yet, oldest first.
     mutable unsigned _id = 0;
     mutable Wrap _wrap = Wrap::Repeat;

@@ -17,10 +17,11 @@ Properties Properties::FromNode(const Node& node) {
         result._value = node.Scalar();
     } else if (node.IsSequence()) {
         result._kind = Kind::List;
-        for (const YAML::Node& item : node) result._items.push_back(FromNode(item));
+        for (const YAML::Node& item : node) result.OwnItems().push_back(FromNode(item));
     } else if (node.IsMap()) {
         result._kind = Kind::Map;
-        for (const auto& entry : node) result._items.emplace_back(FromNode(entry.second))._key = entry.first.Scalar();
+        for (const auto& entry : node)
+            result.OwnItems().emplace_back(FromNode(entry.second))._key = entry.first.Scalar();
     }
     return result;
 }
@@ -36,18 +37,18 @@ Properties Properties::Value(std::string text) {
 
 void Properties::Append(Properties item) {
     _kind = Kind::List;
-    _items.push_back(std::move(item));
+    OwnItems().push_back(std::move(item));
 }
 
 void Properties::Append(std::string key, Properties item) {
     _kind = Kind::Map;
-    _items.emplace_back(std::move(item))._key = std::move(key);
+    OwnItems().emplace_back(std::move(item))._key = std::move(key);
 }
 
 const Properties& Properties::operator[](std::string_view key) const {
     static const Properties nothing;
-    const auto item = std::ranges::find(_items, key, &Properties::_key);
-    return item == _items.end() ? nothing : *item;
+    const auto item = std::ranges::find(Items(), key, &Properties::_key);
+    return item == Items().end() ? nothing : *item;
 }
 
 void Properties::Merge(const Properties& other) {
@@ -56,10 +57,21 @@ void Properties::Merge(const Properties& other) {
         *this = other;
         return;
     }
-    for (const Properties& item : other._items) {
-        const auto own = std::ranges::find(_items, item._key, &Properties::_key);
-        own == _items.end() ? _items.push_back(item) : own->Merge(item);
+    std::vector<Properties>& items = OwnItems();
+    for (const Properties& item : other.Items()) {
+        const auto own = std::ranges::find(items, item._key, &Properties::_key);
+        own == items.end() ? items.push_back(item) : own->Merge(item);
     }
+}
+
+const std::vector<Properties>& Properties::Items() const {
+    static const std::vector<Properties> none;
+    return _items ? *_items : none;
+}
+
+std::vector<Properties>& Properties::OwnItems() {
+    if (_items.use_count() != 1) _items = std::make_shared<std::vector<Properties>>(Items());
+    return *_items;
 }
 
 void Properties::Refuse(std::string_view expected) const {
@@ -78,9 +90,9 @@ Number Properties::AsNumber() const {
 template <class Vector>
 Vector Properties::AsVector() const {
     if (IsValue()) return Vector(AsNumber<float>());
-    if (std::ssize(_items) != Vector::length()) Refuse(fmt::format("a list of {} numbers", Vector::length()));
+    if (std::ssize(Items()) != Vector::length()) Refuse(fmt::format("a list of {} numbers", Vector::length()));
     Vector vector;
-    for (int i = 0; i < Vector::length(); ++i) vector[i] = _items[i].AsNumber<float>();
+    for (int i = 0; i < Vector::length(); ++i) vector[i] = Items()[i].AsNumber<float>();
     return vector;
 }
 
@@ -118,7 +130,7 @@ Vec3 Properties::As<Vec3>() const {
 
 template <>
 Vec4 Properties::As<Vec4>() const {
-    if (_items.size() == 3) return {AsVector<Vec3>(), 1};
+    if (Items().size() == 3) return {AsVector<Vec3>(), 1};
     if (!_value.starts_with('#')) return AsVector<Vec4>();
 
     const std::string_view digits = std::string_view(_value).substr(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     const Properties& operator[](std::string_view key) const;
 
     /// The items of a list or the values of a map.
-    const std::vector<Properties>& Items() const { return _items; }
+    const std::vector<Properties>& Items() const;
 
     /// What this is called in the map that holds it.
     const std::string& Key() const { return _key; }
@@ -61,12 +62,14 @@ private:
     template <class Vector>
     Vector AsVector() const;
 
+    std::vector<Properties>& OwnItems();
+
     [[noreturn]] void Refuse(std::string_view expected) const;
 
     Kind _kind = Kind::Nothing;
     std::string _key;
     std::string _value;
-    std::vector<Properties> _items;
+    std::shared_ptr<std::vector<Properties>> _items;  ///< Shared between copies until one of them changes. May be null.
 };
 
 // clang-format off

@@ -31,15 +31,17 @@ float SceneLoader::Progress() const {
     return kReadyProgress * static_cast<float>(_readCount) / static_cast<float>(_templates.size());
 }
 
-void SceneLoader::Update(Scene& scene) {
+bool SceneLoader::Update(Scene& scene) {
     if (_readCount < _templates.size()) {
         Assets().Load<Template>(_templates[_readCount++]);
-        return;
+        return false;
     }
-    if (!IsLoading() || _held) return;
+    if (!IsLoading() || _held) return false;
 
     const std::string name = std::exchange(*this, {})._name;
-    if (const auto content = Assets().Load<Template>(ScenePath(name))) scene.Replace(name, *content);
+    const auto content = Assets().Load<Template>(ScenePath(name));
+    if (content) scene.Replace(name, *content);
+    return content != nullptr;
 }
 
 void SceneLoader::ListTemplates(const Properties& objects) {

@@ -30,8 +30,8 @@ public:
     /// 0 to kReadyProgress while loading, 1 otherwise.
     float Progress() const;
 
-    /// Called by the engine at the start of a frame.
-    void Update(Scene& scene);
+    /// Called by the engine at the start of a frame. True when it has switched scenes.
+    bool Update(Scene& scene);
 
 private:
     void ListTemplates(const Properties& objects);
