@@ -257,8 +257,8 @@ Clip FlinchClip(const Animal& animal, const Manner&) {
 }
 
 Clip JumpClip(const Animal& animal, const Manner& manner) {
-const Stride& run = manner.run;
-return Perform(animal, 0.8f, false, [&](Puppet& puppet, float phase) {
+    const Stride& run = manner.run;
+    return Perform(animal, 0.8f, false, [&](Puppet& puppet, float phase) {
         const float stretch = Eased(phase, {{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}});
         puppet.Body({0, run.leap * stretch, 0}, {(run.sway.x * 2 - 6) * Wave(phase), 0, run.sway.z * Wave(phase * 2)});
         puppet.Look({10 * Wave(phase), 0, 0});

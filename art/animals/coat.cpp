@@ -69,7 +69,9 @@ Nearest NearestScattered(Vec3 position) {
     return nearest;
 }
 
-Vec3 Wander(Vec3 position) { return glm::sin(Vec3(position.y + position.z, position.z - position.x, position.y * 1.3f)); }
+Vec3 Wander(Vec3 position) {
+    return glm::sin(Vec3(position.y + position.z, position.z - position.x, position.y * 1.3f));
+}
 
 Vec3 OnRightSide(Vec3 position) { return {std::abs(position.x), position.y, position.z}; }
 

@@ -186,8 +186,7 @@ Animal Figure::Finish(float mass) {
     const int eyes = model.Add(Material{.name = model.nodes[0].name + "_face"});
     AddMesh(model.nodes[1], material, fitted(skin));
     AddMesh(model.nodes[1], eyes, _eyes);
-    model.nodes[1].farSurfaces = {
-        {material, fitted(Simplify(skin, 0.3f, 0.013f))}, {eyes, _farEyes}};
+    model.nodes[1].farSurfaces = {{material, fitted(Simplify(skin, 0.3f, 0.013f))}, {eyes, _farEyes}};
 
     // Riders and name labels sit on the box, so it leaves out long necks, horns and tails.
     const Bounds face = BoundsOf(InHead(_face));

@@ -35,7 +35,8 @@ constexpr Stride kSkip     {0.56f, {0, 0},                      0.40f, 0.25f, 0.
 // clang-format on
 
 WingMount Jointed(const std::string& type, float scale, Vec3 position, Vec3 eulerDeg = {-44.51f, -59.885f, 78.6f}) {
-    return {fmt::format("{0}_MAINSHJnt/{0}_ROOTSHJnt/{0}_Spine_01SHJnt/{0}_Spine_02SHJnt/{0}_Spine_03SHJnt", type), scale, position, eulerDeg};
+    return {fmt::format("{0}_MAINSHJnt/{0}_ROOTSHJnt/{0}_Spine_01SHJnt/{0}_Spine_02SHJnt/{0}_Spine_03SHJnt", type),
+            scale, position, eulerDeg};
 }
 
 WingMount Along(std::string path, float scale, Vec3 position, Vec3 eulerDeg = {-165.115f, 46.274f, 6.836f}) {

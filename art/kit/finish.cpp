@@ -36,8 +36,8 @@ void Shade(Mesh& mesh, const Mat4& toTarget, const RayTarget& target, const Occl
         float hidden = 0;
         for (const Vec3 direction : sky) {
             const Vec3 ray = toNormal * direction;
-const auto hit = target.Cast(origin, ray, occlusion.reach);
-if (hit && (occlusion.shadesBuried || glm::dot(hit->normal, ray) < 0)) {
+            const auto hit = target.Cast(origin, ray, occlusion.reach);
+            if (hit && (occlusion.shadesBuried || glm::dot(hit->normal, ray) < 0)) {
                 hidden += 1 - hit->distance / occlusion.reach;
             }
         }
@@ -106,19 +106,19 @@ void AddMesh(Node& node, int material, const Mesh& mesh) {
 }
 
 void AddBoxCollider(Node& node, Vec3 center, Vec3 size, bool trigger) {
-    node.components.emplace_back(
-        "BoxCollider", fmt::format(R"({{"center": {}, "size": {}, "trigger": {}}})", Json(center), Json(size), trigger));
+    node.components.emplace_back("BoxCollider", fmt::format(R"({{"center": {}, "size": {}, "trigger": {}}})",
+                                                            Json(center), Json(size), trigger));
 }
 
 void AddSphereCollider(Node& node, Vec3 center, float radius, bool trigger) {
-    node.components.emplace_back(
-        "SphereCollider", fmt::format(R"({{"center": {}, "radius": {}, "trigger": {}}})", Json(center), radius, trigger));
+    node.components.emplace_back("SphereCollider", fmt::format(R"({{"center": {}, "radius": {}, "trigger": {}}})",
+                                                               Json(center), radius, trigger));
 }
 
 void AddCapsuleCollider(Node& node, Vec3 center, float radius, float height, Axis axis) {
-    node.components.emplace_back("CapsuleCollider",
-                                 fmt::format(R"({{"center": {}, "radius": {}, "height": {}, "axis": "{}"}})",
-                                             Json(center), radius, height, "xyz"[static_cast<int>(axis)]));
+    node.components.emplace_back(
+        "CapsuleCollider", fmt::format(R"({{"center": {}, "radius": {}, "height": {}, "axis": "{}"}})", Json(center),
+                                       radius, height, "xyz"[static_cast<int>(axis)]));
 }
 
 void AddRigidBody(Node& node, const BodySettings& settings) {

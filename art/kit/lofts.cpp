@@ -47,7 +47,7 @@ std::vector<Ring> RingsThrough(const std::vector<Section>& sections, const LoftS
 std::vector<Ring> CapRings(const Ring& last, Cap cap, float outward, const LoftStyle& style) {
     if (cap == Cap::Open) return {};
     const int roundSteps = style.capSteps > 0 ? style.capSteps : style.sides >= 10 ? 3 : 2;
-const int steps = cap == Cap::Flat ? 1 : roundSteps;
+    const int steps = cap == Cap::Flat ? 1 : roundSteps;
     const float bulge = cap == Cap::Flat ? 0 : std::min(last.radii.x, last.radii.y);
     std::vector<Ring> rings;
     for (int step = 1; step <= steps; ++step) {

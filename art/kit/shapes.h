@@ -68,7 +68,7 @@ struct LoftStyle {
     Cap end = Cap::Round;
     Vec3 side{1, 0, 0};    ///< Carried along the path without twisting.
     float squareness = 0;  ///< 0 is an ellipse, 1 nearly a rectangle.
-    int capSteps = 0;  ///< Bands in a round cap. 0 suits it to `sides`.
+    int capSteps = 0;      ///< Bands in a round cap. 0 suits it to `sides`.
 };
 
 /// A skin over two or more sections: bodies, limbs, tails, horns, hoses. u runs round it and v along it.

@@ -5,14 +5,16 @@ namespace {
 
 /// Lying on the origin with its skin up.
 Shape Drum(float radius, float depth) {
-    const Shape hoop = Lathe({{radius * 1.05f, -0.015f}, {radius * 1.05f, 0.015f}, {radius * 0.95f, 0.015f}}, 12).Paint(kSteel);
+    const Shape hoop =
+        Lathe({{radius * 1.05f, -0.015f}, {radius * 1.05f, 0.015f}, {radius * 0.95f, 0.015f}}, 12).Paint(kSteel);
     const Shape skin = Polygon(Oval(Vec2(radius))).Turn({-90, 0, 0}).Paint(kCream);
     const Shape end = (hoop + skin).Move({0, depth / 2, 0});
     return Lathe({{radius, -depth / 2}, {radius, depth / 2}}, 12).Paint(kRed) + end + end.Scale({1, -1, 1});
 }
 
 Shape Stand(Vec3 top) {
-    const Shape tripod = Rod({0, 0.22f, 0}, {0, 0, 0.2f}, 0.012f, 3).Around(3) + Rod({0, 0.2f, 0}, {0, top.y, 0}, 0.014f, 4);
+    const Shape tripod =
+        Rod({0, 0.22f, 0}, {0, 0, 0.2f}, 0.012f, 3).Around(3) + Rod({0, 0.2f, 0}, {0, top.y, 0}, 0.014f, 4);
     return tripod.Move({top.x, 0, top.z}).Paint(kSteel);
 }
 
@@ -24,10 +26,12 @@ Shape Cymbal(Vec3 top, float radius) {
 
 // The keyboard starts at the origin, and the pianist sits on its -z side.
 void Piano(Prop& prop) {
-    const Outline plan = RoundCorners({{-0.72f, 0.2f}, {0.72f, 0.2f}, {0.72f, 0.85f}, {0.1f, 1.1f}, {0, 1.75f}, {-0.72f, 1.75f}}, 0.22f, 3);
+    const Outline plan = RoundCorners(
+        {{-0.72f, 0.2f}, {0.72f, 0.2f}, {0.72f, 0.85f}, {0.1f, 1.1f}, {0, 1.75f}, {-0.72f, 1.75f}}, 0.22f, 3);
     const auto board = [&](float depth, float bevel) { return Extrude(plan, depth, bevel).Turn({90, 0, 0}); };
     prop.Add((board(0.3f, 0.02f).Move({0, 0.8f, 0}) + BoxBetween({-0.72f, 0.62f, 0}, {0.72f, 0.72f, 0.42f}) +
-              BoxBetween({-0.72f, 0.72f, 0.18f}, {0.72f, 0.94f, 0.42f}) + BoxBetween({0.66f, 0.72f, 0}, {0.72f, 0.8f, 0.18f}).BothSides())
+              BoxBetween({-0.72f, 0.72f, 0.18f}, {0.72f, 0.94f, 0.42f}) +
+              BoxBetween({0.66f, 0.72f, 0}, {0.72f, 0.8f, 0.18f}).BothSides())
                  .Paint(kInk));
     for (const Vec3 foot : {Vec3(-0.6f, 0, 0.3f), Vec3(0.6f, 0, 0.3f), Vec3(-0.36f, 0, 1.5f)}) {
         prop.Add(Cone(0.04f, 0.66f, 6, 0.075f).Move(foot).Paint(kInk).Mark(Below(0.07f), kYellow));
@@ -73,8 +77,17 @@ void DrumKit(Prop& prop) {
 }
 
 void Guitar(Prop& prop) {
-    const Outline body = RoundCorners({{-0.22f, 0}, {0.22f, 0}, {0.22f, 0.2f}, {0.1f, 0.28f}, {0.2f, 0.54f}, {0.04f, 0.42f},
-                                       {-0.04f, 0.42f}, {-0.18f, 0.48f}, {-0.1f, 0.28f}, {-0.22f, 0.2f}}, 0.1f);
+    const Outline body = RoundCorners({{-0.22f, 0},
+                                       {0.22f, 0},
+                                       {0.22f, 0.2f},
+                                       {0.1f, 0.28f},
+                                       {0.2f, 0.54f},
+                                       {0.04f, 0.42f},
+                                       {-0.04f, 0.42f},
+                                       {-0.18f, 0.48f},
+                                       {-0.1f, 0.28f},
+                                       {-0.22f, 0.2f}},
+                                      0.1f);
     Shape guitar = Extrude(body, 0.05f).Paint(kRed);
     guitar += Extrude(Oval({0.085f, 0.14f}, 10), 0.058f).Move({0, 0.24f, 0}).Paint(kWhite);
     guitar += Box({0.09f, 0.025f, 0.07f}).Move({0, 0.15f, 0}).Repeat(3, {0, 0.075f, 0}).Paint(kInk);

@@ -109,7 +109,8 @@ void Bake(const Output& output) {
             entry.recipe(prop);
             models[i] = prop.Finish();
             output.WriteModel("Prefab/" + entry.name, models[i]);
-            if (!entry.icon.empty()) output.WritePicture("Img/Icon" + entry.icon, Portrait({.model = &models[i]}, 150, 22));
+            if (!entry.icon.empty())
+                output.WritePicture("Img/Icon" + entry.icon, Portrait({.model = &models[i]}, 150, 22));
         });
     });
     constexpr std::size_t kVehicles = 7;

@@ -46,7 +46,8 @@ void Prop::AddPrinted(const Shape& shape, Picture picture, bool lit) {
     AddMesh(Root(), MaterialFor(print), shape);
 }
 
-void Prop::AddSign(std::string_view text, Vec2 size, Color ground, Color ink, const std::function<Shape(Shape)>& place) {
+void Prop::AddSign(std::string_view text, Vec2 size, Color ground, Color ink,
+                   const std::function<Shape(Shape)>& place) {
     const Vec2 pixels = size / size.y * kSignHeightPixels;
     Painter painter(static_cast<int>(pixels.x), static_cast<int>(pixels.y), ground);
     painter.Text(text, pixels / 2.0f, {.size = pixels.y * 0.78f, .color = ink, .maxWidth = pixels.x * 0.92f});
@@ -72,7 +73,9 @@ void Prop::MakeFixture() {
 }
 
 Model Prop::Finish() {
-    BakeOcclusion(_model, {.reach = std::max(0.05f, glm::length(BoundsOf(Root()).Size()) * 0.06f), .strength = 0.25f, .shadesBuried = false});
+    BakeOcclusion(_model, {.reach = std::max(0.05f, glm::length(BoundsOf(Root()).Size()) * 0.06f),
+                           .strength = 0.25f,
+                           .shadesBuried = false});
     AddFarLevel(_model, 0.4f, 0.012f);
     return std::move(_model);
 }

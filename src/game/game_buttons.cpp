@@ -16,6 +16,7 @@
 #include "game/mini_panel.h"
 #include "game/rag_doll.h"
 #include "game/sharing.h"
+#include "game/snack_time.h"
 #include "game/warp.h"
 #include "game/way_home.h"
 #include "online/banner_manager.h"
@@ -23,7 +24,6 @@
 #include "online/pages.h"
 #include "online/rewards.h"
 #include "platform/save_store.h"
-#include "game/snack_time.h"
 #include "player/player.h"
 
 using namespace GameManager;

@@ -25,6 +25,7 @@
 #include "game/quest_notices.h"
 #include "game/rag_doll.h"
 #include "game/registry.h"
+#include "game/shops/till.h"
 #include "game/snack_time.h"
 #include "game/warp.h"
 #include "npc/npc.h"
@@ -33,7 +34,6 @@
 #include "online/prompts.h"
 #include "online/rewards.h"
 #include "online/upload.h"
-#include "game/shops/till.h"
 #include "player/player.h"
 
 namespace GameManager {

@@ -20,10 +20,10 @@
 #include "game/game_manager.h"
 #include "game/hud.h"
 #include "game/registry.h"
+#include "game/shops/till.h"
 #include "game/warp_table.h"
 #include "npc/animal_manager.h"
 #include "online/banner_manager.h"
-#include "game/shops/till.h"
 #include "player/player.h"
 
 namespace Warp {

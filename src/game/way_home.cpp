@@ -12,9 +12,9 @@
 #include "game/game_manager.h"
 #include "game/game_over.h"
 #include "game/hud.h"
+#include "game/snack_time.h"
 #include "online/banner_manager.h"
 #include "online/grants.h"
-#include "game/snack_time.h"
 #include "player/player.h"
 
 namespace Btn {

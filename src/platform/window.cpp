@@ -20,7 +20,9 @@ constexpr glm::ivec2 kMinSizePoints{400, 225};
 bool ConnectToDisplay() {
     // With none of these there is no desktop, and looking for one would only print the libraries' own complaints.
     constexpr const char* kDesktopVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
-    if (std::ranges::none_of(kDesktopVariables, [](const char* name) { return SDL_getenv(name) != nullptr; }) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (std::ranges::none_of(kDesktopVariables, [](const char* name) { return SDL_getenv(name) != nullptr; }) ||
+        SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
 
     // SDL falls back on these when it finds no display.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -74,7 +74,8 @@ void Player::AttackPlayer() {
 void Player::ShootTapioca() {
     const std::string left = std::to_string(_tapiocaShell);
     Com::AddAnimeTxt(White(Tr("Tapioca limit " + left, "タピオカ残り" + left + "粒")));
-    if (const ObjectHandle shot = Com::AddShell("Prefab/Tapioca")) shot->SetLocalScale(shot->LocalScale() * kTapiocaScale);
+    if (const ObjectHandle shot = Com::AddShell("Prefab/Tapioca"))
+        shot->SetLocalScale(shot->LocalScale() * kTapiocaScale);
     if (--_tapiocaShell == 0) engine::Destroy(_tapiocaDrink);
     Sound::SndSE("SE_gun");
 
@@ -169,7 +170,8 @@ bool Player::IsHeavy(const Chara* m) {
 void Player::HitDensetuSword(NPC& npc, ObjectHandle sword) {
     const int damage = std::max(npc._hp / 2, 1);
     const std::string amount = std::to_string(damage);
-    Com::AddAnimeTxt(Sized(60, Yellow(Tr("HP halved! " + amount + " huge dmg!", "HP半減の" + amount + "大ダメージ！"))));
+    Com::AddAnimeTxt(
+        Sized(60, Yellow(Tr("HP halved! " + amount + " huge dmg!", "HP半減の" + amount + "大ダメージ！"))));
     Sound::SndSE("SE_explosion");
     GameManager::ShowReleaseBtnIcon(false);
 

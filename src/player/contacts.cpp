@@ -186,7 +186,8 @@ void Player::WatchDistance(ObjectHandle m, int deleteAddBtnCount) {
     _distanceWatch.Kill();
     _distanceWatch = After(kDistanceCheckSec, [=, this] {
         if (IsCarried(m)) return;
-        if (m && glm::distance(m->Position(), _t->Position()) <= kOfferDistance) return WatchDistance(m, deleteAddBtnCount);
+        if (m && glm::distance(m->Position(), _t->Position()) <= kOfferDistance)
+            return WatchDistance(m, deleteAddBtnCount);
         _preGetItem = {};
         if (Com::_DeleteAddBtnCount == deleteAddBtnCount) Com::DeleteAddBtn();
     });

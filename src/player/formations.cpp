@@ -66,7 +66,8 @@ void Player::SetFormation(int i, bool isRenban) {
     _fbx_t->SetLocalRotation(heading);
 
     if (!formation.quest.empty()) Quest::SaveQuestData(formation.quest);
-    const std::string label = Tr("Formation ", "フォーメーション ") + std::to_string(i + 1) + "/4 " + formation.name.Get();
+    const std::string label =
+        Tr("Formation ", "フォーメーション ") + std::to_string(i + 1) + "/4 " + formation.name.Get();
     Com::ShowDialogFade(Sized(17, label), {}, {.showSec = 1.2f, .size = Vec2(250, 50)});
 }
 

@@ -3,9 +3,9 @@
 #include "catalogues/quest.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
+#include "game/set_pieces.h"
 #include "game/shops.h"
 #include "player/instruments.h"
-#include "game/set_pieces.h"
 #include "player/targets.h"
 
 namespace Landmarks {

@@ -21,7 +21,8 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
 }
 
 void ReportFirstMatch(std::span<const NamedQuest> rows, std::string_view name) {
-    const auto row = std::ranges::find_if(rows, [name](const NamedQuest& row) { return NameMatches(row.pattern, name); });
+    const auto row =
+        std::ranges::find_if(rows, [name](const NamedQuest& row) { return NameMatches(row.pattern, name); });
     if (row != rows.end()) Quest::SaveQuestData(row->quest);
 }
 

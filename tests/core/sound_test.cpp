@@ -9,10 +9,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
-#include "npc/npc.h"
-#include "online/online_fixture.h"
 #include "game/motion/resets.h"
 #include "game/motion/time_of_day.h"
+#include "npc/npc.h"
+#include "online/online_fixture.h"
 #include "player/player.h"
 
 namespace {

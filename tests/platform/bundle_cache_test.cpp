@@ -20,7 +20,9 @@ protected:
         });
     }
 
-    static std::string Baked(std::string_view file) { return engine::ReadFile(engine::InstalledShareDir() / "downloads" / file); }
+    static std::string Baked(std::string_view file) {
+        return engine::ReadFile(engine::InstalledShareDir() / "downloads" / file);
+    }
 
     static BundleDownload Fetch(int version = 1) {
         BundleDownload download = Bundles().Fetch("test:dl/bundle", version);
@@ -55,9 +57,9 @@ TEST_F(BundleCacheTest, AMalformedBundleIsAnErrorAndIsNotCached) {
     std::string flipped = music;
     flipped[flipped.size() / 2] ^= 1;
 
-    const HttpAnswer answers[] = {{404, music},   {200, ""},
+    const HttpAnswer answers[] = {{404, music},    {200, ""},
                                   {200, "<html>"}, {200, music.substr(0, music.size() / 2)},
-                                  {200, flipped}, {200, motion.substr(0, motion.size() / 2)}};
+                                  {200, flipped},  {200, motion.substr(0, motion.size() / 2)}};
     for (const HttpAnswer& answer : answers) {
         _answer = answer;
         EXPECT_NE(Fetch().Error(), "") << &answer - answers;

@@ -1,7 +1,7 @@
 // A new player's first two launches, by taps, keys and the stick alone: nothing is preset and nobody is teleported.
+#include "catalogues/quest.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/queries.h"
-#include "catalogues/quest.h"
 #include "game/registry.h"
 #include "npc/npc.h"
 #include "player/player.h"

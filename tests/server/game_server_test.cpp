@@ -25,7 +25,9 @@ protected:
         engine::WriteFile(_folder.Path() / "secret.txt", "secret");
     }
 
-    platform::HttpAnswer Ask(std::string_view target, const FormFields& form = {}) { return _server.Handle({target, form}); }
+    platform::HttpAnswer Ask(std::string_view target, const FormFields& form = {}) {
+        return _server.Handle({target, form});
+    }
 
     std::string Encipher(std::string_view text) const {
         return platform::ToBase64(*platform::Encipher(text, _settings.cipherKey, _settings.cipherIv));

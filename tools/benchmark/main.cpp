@@ -1,4 +1,6 @@
 // Measures the real game and prints the README's tables. It judges nothing: run it on a quiet machine.
+#include "core/main.h"
+
 #include <chrono>
 #include <iostream>
 
@@ -7,7 +9,6 @@
 #include <sys/resource.h>
 
 #include "app/size_option.h"
-#include "core/main.h"
 #include "core/random.h"
 #include "driver/driver.h"
 #include "driver/returning_player.h"
@@ -67,7 +68,8 @@ void DrawUntilScene(Driver& game, std::string_view name) {
 
 double LongestFrameMillis(Driver& game, double seconds) {
     double longest = 0;
-    for (int frame = 0; frame < seconds * Driver::kFramesPerSec; ++frame) longest = std::max(longest, game.Draw(0).meanMs);
+    for (int frame = 0; frame < seconds * Driver::kFramesPerSec; ++frame)
+        longest = std::max(longest, game.Draw(0).meanMs);
     return longest;
 }
 

@@ -65,8 +65,8 @@ void Monkey::Play(double seconds) {
 
 void Monkey::MakeMove() {
     static constexpr std::pair<void (Monkey::*)(), int> kWeightedMoves[] = {
-        {&Monkey::TapButton, 50}, {&Monkey::Approach, 14}, {&Monkey::Walk, 12}, {&Monkey::Drag, 8},
-        {&Monkey::TapAnywhere, 5}, {&Monkey::PressKey, 5}, {&Monkey::Idle, 3},  {&Monkey::Type, 1},
+        {&Monkey::TapButton, 50},  {&Monkey::Approach, 14},  {&Monkey::Walk, 12}, {&Monkey::Drag, 8},
+        {&Monkey::TapAnywhere, 5}, {&Monkey::PressKey, 5},   {&Monkey::Idle, 3},  {&Monkey::Type, 1},
         {&Monkey::StayAway, 1},    {&Monkey::WinLottery, 1},
     };
     int ticket = _random.Int(0, 100);
@@ -85,7 +85,8 @@ void Monkey::Check() {
         throw std::runtime_error(fmt::format("{}", fmt::join(warnings, "\n")));
     }
     for (const char* balance : {"coin", "gem"}) {
-        if (Com::LoadLocalInt(balance) < 0) throw std::runtime_error(fmt::format("The {} balance is negative", balance));
+        if (Com::LoadLocalInt(balance) < 0)
+            throw std::runtime_error(fmt::format("The {} balance is negative", balance));
     }
     for (const CharacterInfo& character : _game.Characters()) {
         if (!std::isfinite(glm::length(character.position))) throw std::runtime_error(character.name + " is nowhere");
@@ -103,7 +104,8 @@ void Monkey::TapButton() {
     }
     if (pointsByPath.empty()) return;
 
-    const auto& [path, points] = *std::next(pointsByPath.begin(), _random.Int(0, static_cast<int>(pointsByPath.size())));
+    const auto& [path, points] =
+        *std::next(pointsByPath.begin(), _random.Int(0, static_cast<int>(pointsByPath.size())));
     if (path.ends_with("BtnRetire") && _random.Int(0, kLeavingOneIn) != 0) return;
     const Vec2 point = Pick(points);
     Note(fmt::format("tap {} at {:.0f}, {:.0f}", path, point.x, point.y));
@@ -157,7 +159,8 @@ void Monkey::Approach() {
     _game.Stick({0, 0.6f});
     _game.Wait(0.6);
     if (IsPlaying()) _game.Stick(Vec2(0));
-    if (const auto offer = ui::HitTest(Vec2(engine::ScreenSize()) * Vec2(Pick(std::array{0.35f, 0.5f, 0.65f}), 0.72f))) {
+    if (const auto offer =
+            ui::HitTest(Vec2(engine::ScreenSize()) * Vec2(Pick(std::array{0.35f, 0.5f, 0.65f}), 0.72f))) {
         if (const auto point = ui::TapPoint(*offer)) {
             Note("tap " + offer->Path());
             _game.Pointer(Kind::Down, *point);
@@ -167,7 +170,8 @@ void Monkey::Approach() {
 }
 
 void Monkey::PressKey() {
-    constexpr std::string_view kKeys[] = {"w", "a", "s", "d", "q", "e", "left", "right", "up", "down", "return", "backspace"};
+    constexpr std::string_view kKeys[] = {"w",    "a",     "s",  "d",    "q",      "e",
+                                          "left", "right", "up", "down", "return", "backspace"};
     const std::string_view key = Pick(kKeys);
     Note(fmt::format("press {}", key));
     _game.Key(key, true);

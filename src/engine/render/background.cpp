@@ -94,7 +94,8 @@ void DrawBackdrop(const Texture& picture, SpriteBatch& sprites, DrawStats& stats
 
 }  // namespace
 
-void DrawBackground(const View& view, const Atmosphere& atmosphere, Vec3 towardsSun, SpriteBatch& sprites, DrawStats& stats) {
+void DrawBackground(const View& view, const Atmosphere& atmosphere, Vec3 towardsSun, SpriteBatch& sprites,
+                    DrawStats& stats) {
     if (view.camera.backdrop) return DrawBackdrop(*view.camera.backdrop, sprites, stats);
     if (view.camera.background != Camera::Background::Sky) return;
 

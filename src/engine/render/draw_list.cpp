@@ -46,8 +46,8 @@ void DrawList::Add(const View& view, const Renderer& renderer) {
 
     // The size at rest picks the level, so that it does not flicker with the pose.
     const MeshLevels& levels = renderer.Meshes();
-    const bool isFar = screenFraction < 2 * kLargestFarMesh &&
-                       view.ScreenFraction(renderer.WorldBounds()) < kLargestFarMesh;
+    const bool isFar =
+        screenFraction < 2 * kLargestFarMesh && view.ScreenFraction(renderer.WorldBounds()) < kLargestFarMesh;
     const Mesh& mesh = levels.far && (isFar || renderer.isLowQuality) ? *levels.far : *levels.near;
 
     // Going by the farthest corner puts a room after its furniture, and the ground after all that stands on it.

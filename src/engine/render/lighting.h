@@ -27,7 +27,7 @@ struct Atmosphere {
     Color zenithColor = Rgb(0x3f97ee);
     Color horizonColor = Rgb(0xd6eefb);  ///< Under the sky, the haze has this colour too.
     Color cloudColor = kWhite;
-    Color orbColor{0};         ///< Of a low sun or a moon, which stands on the light's side. Clear for none.
+    Color orbColor{0};  ///< Of a low sun or a moon, which stands on the light's side. Clear for none.
     float orbElevationDeg = 0;
     int starCount = 0;
     float hazeStart = 0.2f;  ///< As a fraction of the camera's far distance, where the haze is complete.

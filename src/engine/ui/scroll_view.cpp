@@ -44,9 +44,7 @@ void ScrollView::SetOffset(float offset) {
     MoveTo(offset);
 }
 
-float ScrollView::MaxOffset() const {
-    return _content ? std::max(_content->Size().y - _viewport->Size().y, 0.0f) : 0;
-}
+float ScrollView::MaxOffset() const { return _content ? std::max(_content->Size().y - _viewport->Size().y, 0.0f) : 0; }
 
 void ScrollView::TurnWheel(float notches) { SetOffset(Offset() - notches * kUnitsPerNotch); }
 

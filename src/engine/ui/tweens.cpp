@@ -12,11 +12,12 @@ template <class Target, class Value>
 Tween TweenProperty(Handle<Target> target, std::string_view property, Value (Target::*get)() const,
                     void (Target::*set)(Value), Value to, float durationSec) {
     if (!target) return {};
-    return TweenValue(target->Owner(), property, durationSec, [=, from = std::optional<Value>()](float fraction) mutable {
-        if (!target) return;
-        if (!from) from = (*target.*get)();
-        (*target.*set)(glm::mix(*from, to, fraction));
-    });
+    return TweenValue(target->Owner(), property, durationSec,
+                      [=, from = std::optional<Value>()](float fraction) mutable {
+                          if (!target) return;
+                          if (!from) from = (*target.*get)();
+                          (*target.*set)(glm::mix(*from, to, fraction));
+                      });
 }
 
 template <class Target>

@@ -12,7 +12,7 @@ class Painter;
 struct Context {
     Affine toScreen;
     Affine nudge;  ///< Moves what is drawn, in pixels, but not what is tapped.
-    Box clip;  ///< In pixels.
+    Box clip;      ///< In pixels.
     Color tint = kWhite;
     Color ownTint = kWhite;  ///< For this object's picture only.
     bool takesTaps = true;
