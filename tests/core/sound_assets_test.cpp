@@ -1,7 +1,6 @@
 #include <cmath>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <span>
 
@@ -49,14 +48,18 @@ std::map<std::string, std::vector<float>> DecodeAll() {
 
 /// Every whole clip name that stands in quotes in the game's code.
 std::set<std::string> NamesInTheCode() {
-    const std::regex quotedName("\"((SE|VO|BGM)_\\w+)\"");
+    const auto isName = [](std::string_view text) {
+        const auto hasPrefix = [text](std::string_view prefix) { return text.starts_with(prefix) && text != prefix; };
+        return (hasPrefix("SE_") || hasPrefix("VO_") || hasPrefix("BGM_")) &&
+               std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    };
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(GAME_SOURCES)) {
         if (entry.path().extension() != ".cpp") continue;
         const std::string code = engine::ReadFile(entry.path());
         if (!engine::Contains(code, "Sound")) continue;
-        for (std::sregex_iterator match(code.begin(), code.end(), quotedName), end; match != end; ++match) {
-            names.insert((*match)[1]);
+        for (const std::string_view piece : engine::Split(code, '"')) {
+            if (isName(piece)) names.emplace(piece);
         }
     }
     return names;
