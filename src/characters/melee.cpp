@@ -54,7 +54,9 @@ void Chara::Attack(Swing swing) {
 
     const std::string_view state = _isHuman ? kHumanSwings[_attack_index % kHumanSwings.size()] : "attack";
     ++_attack_index;
-    if (_anime && _anime_force_label.empty()) {
+
+    // A pose goes on through the swing. Any character but the player has dropped its pose to fight.
+    if (_anime && (_anime_force_label.empty() || (!_isPlayer && _anime->CurrentState() != _anime_force_label))) {
         _anime->Rewind(state);
         _anime->Play(state);
     }

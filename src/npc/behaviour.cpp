@@ -163,8 +163,9 @@ void NPC::Behave() {
 
 void NPC::Charge() {
     // Sliding along in a guard would look like skating.
-    _anime->CrossFade(GroundSpeed() > kChargeSpeed ? "run" : "kamae", 0.3f);
+    _anime->CrossFade(GroundSpeed() > kChargeSpeed && !_isHitPlayer ? "run" : "kamae", 0.3f);
     Com::LookAt(PlayerPosition(), _t);
+    if (_isHitPlayer) return;
 
     // Running on while it turns, it would circle a player who stands close, and every swing would go wide.
     const Vec3 toPlayer = engine::Normalized((PlayerPosition() - _t->Position()) * Vec3(1, 0, 1));

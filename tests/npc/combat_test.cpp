@@ -48,6 +48,7 @@ TEST_F(CombatTest, AnAngryStudentRunsUpAndIsSeenToStrike) {
     EnterGame();
     GoToEmptyField();
     const Handle<NPC> student = NPCManager::AddHuman(NPCHuman::GetRandomHumanPrefab(), kField + Vec3(0, 0, 9));
+    student->TakePose("sitdown");
     student->_isAttackMode = student->_isEternalAngry = true;
     for (const char* state : {"run", "kamae", "punch"}) {
         EXPECT_TRUE(WaitUntil([&] { return student->_anime->CurrentState() == state; }, 15)) << state;
