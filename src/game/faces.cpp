@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "engine/assets/asset_library.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "player/player.h"
@@ -38,6 +39,8 @@ void SetFace(std::string_view type, Chara& chara) {
 
 void ChangeFace(Handle<ui::Text> faceNoTxt, int add) {
     int& index = Player::_this->_faceIndex;
+    if (index + add >= kFaceCount) engine::LogInfo("L1 change");
+    if (index + add < 0) engine::LogInfo("L2 change");
     index = (index + add + kFaceCount) % kFaceCount;
     PutOnFace(*Player::_this, index == 0 ? "" : std::to_string(index));
     if (faceNoTxt) faceNoTxt->SetText(FaceLabelText());

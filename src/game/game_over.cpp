@@ -6,7 +6,6 @@
 #include "core/dialogs.h"
 #include "core/hub.h"
 #include "core/objects.h"
-#include "core/random.h"
 #include "core/save.h"
 #include "core/sound.h"
 #include "core/text.h"
@@ -22,7 +21,6 @@
 #include "game/game_manager.h"
 #include "game/game_quest.h"
 #include "game/hud.h"
-#include "game/quest_notices.h"
 #include "game/rag_doll.h"
 #include "game/registry.h"
 #include "game/shops/till.h"
@@ -46,17 +44,6 @@ constexpr float kPanelDelaySec = 1;
 constexpr float kPanelFadeSec = 1;
 constexpr float kSafeSecAfterRetry = 4;
 constexpr float kReturnToastDelaySec = 0.3f;
-
-// clang-format off
-constexpr Localized kHints[] = {
-    {"Find various animals and complete the quest!", "いろんな動物をさがして、クエストをクリアしよう！"},
-    {"Let's correct coins and use various characters!", "コインを貯めて色んなキャラを使ってみよう！"},
-    {"Let's fusion with animals and classmates!", "動物やクラスメートと合体してみよう！"},
-    {"Let's wear various costumes!", "いろんな衣装を着てみよう！"},
-    {"You can get coins by quest clearing and watching videos!", "クエストクリアや動画視聴でコインがもらえるよ！"},
-    {"You will receive an animal login bonuce once a day! !", "1日1回どうぶつログボがもらえるよ！！"},
-};
-// clang-format on
 
 /// Characters fight on behind an open panel, so the end can come with any of them up.
 void CloseAllPanels() {
@@ -170,12 +157,6 @@ void Retry() {
     CoverHud(false);
     _damagePanel->SetEnabled(false);
     After(kReturnToastDelaySec, [] { Com::AddAnimeTxt(White(Sized(26, Tr("You returned!", "復活しました！")))); });
-}
-
-void ShowLoadingGameToEdit() {
-    EndIntervalQuestNotice();
-    Com::Show(_GameOverLoading);
-    Com::SetTxt("Tips", Tr("Hint:", "ヒント：") + RandomOf(kHints).Get());
 }
 
 }  // namespace GameManager

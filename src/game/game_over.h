@@ -13,6 +13,4 @@ void ShowRetryBanner();
 /// Puts the player back into the game, where it fell.
 void Retry();
 
-void ShowLoadingGameToEdit();
-
 }  // namespace GameManager

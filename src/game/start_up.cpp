@@ -93,6 +93,8 @@ void LoadClips() {
     _this->_anime_punch = load(Data::_HonokaAnimeP + "f01@f01_punch_21");
     _this->_anime_punch2 = load(Data::_AoiAnimeP + "f01@f01_punch_22");
     _this->_anime_kick2 = load(Data::_AoiAnimeP + "f02@f02_kick_24");
+    engine::LogInfo("L237 _anime_punch={}/_anime_punch2={}", _this->_anime_punch != nullptr,
+                    _this->_anime_punch2 != nullptr);
     Loader::LoadCharaMotionData();
     Loader::LoadAnimalMotionData();
 }

@@ -5,13 +5,15 @@
 #include "core/hub.h"
 #include "core/main.h"
 #include "core/objects.h"
+#include "core/random.h"
 #include "core/save.h"
 #include "core/sound.h"
 #include "core/text.h"
 #include "core/timers.h"
+#include "core/widgets.h"
 #include "game/game_manager.h"
-#include "game/game_over.h"
 #include "game/hud.h"
+#include "game/quest_notices.h"
 #include "game/snack_time.h"
 #include "online/banner_manager.h"
 #include "online/grants.h"
@@ -22,6 +24,23 @@ namespace {
 
 /// Long enough for the loading screen to be drawn.
 constexpr float kLoadDelaySec = 0.017f;
+
+// clang-format off
+constexpr Localized kHints[] = {
+    {"Find various animals and complete the quest!", "いろんな動物をさがして、クエストをクリアしよう！"},
+    {"Let's correct coins and use various characters!", "コインを貯めて色んなキャラを使ってみよう！"},
+    {"Let's fusion with animals and classmates!", "動物やクラスメートと合体してみよう！"},
+    {"Let's wear various costumes!", "いろんな衣装を着てみよう！"},
+    {"You can get coins by quest clearing and watching videos!", "クエストクリアや動画視聴でコインがもらえるよ！"},
+    {"You will receive an animal login bonuce once a day! !", "1日1回どうぶつログボがもらえるよ！！"},
+};
+// clang-format on
+
+void ShowLoadingGameToEdit() {
+    GameManager::EndIntervalQuestNotice();
+    Com::Show(GameManager::_GameOverLoading);
+    Com::SetTxt("Tips", Tr("Hint:", "ヒント：") + RandomOf(kHints).Get());
+}
 
 bool IsAdDue() { return BannerManager::GetLastInterstitialDiffSec() > GameManager::kMinAdGapSec; }
 
@@ -34,7 +53,7 @@ void LoadHomeSoon() {
 
 void FinishRetiring() {
     Com::AddLocal("retire");
-    GameManager::ShowLoadingGameToEdit();
+    ShowLoadingGameToEdit();
     Main::_Main->LoadEdit();
     GameManager::_isUI = false;
 }
@@ -66,7 +85,7 @@ void GoHome() {
         Com::ShowFooterBanner();
         LoadHomeSoon();
     }
-    GameManager::ShowLoadingGameToEdit();
+    ShowLoadingGameToEdit();
 }
 
 void Retire() {
