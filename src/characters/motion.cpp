@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/clips.h"
+#include "core/name_pattern.h"
 #include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scene_object.h"
@@ -25,7 +26,7 @@ constexpr std::array kAnimalStates{"run", "walk", "damage", "dead", "attack", "j
 
 /// Every species also stands and squares up with its "_idle" clip.
 struct AnimalSet {
-    std::string_view key;   ///< With a leading "*", any key that contains the rest.
+    std::string_view key;   ///< A pattern for NameMatches.
     std::string_view base;  ///< What the clip names begin with; when empty, the key.
     std::array<std::string_view, kAnimalStates.size()> suffixes{"_run", "_walk", "_die", "_die", "_attack", "_run"};
 };
@@ -91,8 +92,7 @@ void AddClipSet(Animator& anime, const std::string& key) {
         if (Contains(key, set.modelId)) return AddHumanSet(anime, set);
     }
     for (const AnimalSet& set : kAnimalSets) {
-        if (set.key.starts_with('*') ? Contains(key, set.key.substr(1)) : key == set.key)
-            return AddAnimalSet(anime, set, key);
+        if (NameMatches(set.key, key)) return AddAnimalSet(anime, set, key);
     }
     if (Contains(key, "man-")) AddHumanSet(anime, kTownSet);
 }

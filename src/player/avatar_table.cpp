@@ -1,15 +1,9 @@
 #include "player/avatar_table.h"
 
-#include "core/hub.h"
+#include "core/name_pattern.h"
 #include "engine/base/strings.h"
-#include "engine/render/camera.h"
-#include "player/camera_boom.h"
-#include "player/player.h"
-#include "player/targets.h"
 
 namespace {
-
-constexpr float kCameraGlideSec = 0.4f;
 
 const CameraView kClose{Vec3(0.61, 0, -1.9), 10};
 const CameraView kBehind{Vec3(0, 0.4, -2.5), 8};
@@ -50,27 +44,6 @@ const AnimalAvatar kAnimalAvatars[] = {
 // clang-format on
 
 }  // namespace
-
-CameraView::CameraView(std::optional<Vec3> position, std::optional<float> pitchDeg, float yawDeg) : position(position) {
-    if (pitchDeg) rotation = Vec3(*pitchDeg, yawDeg, 0);
-}
-
-CameraView CameraView::Default() {
-    return {Player::_cameraPos_defo, Player::_cameraRot_defo.x, Player::_cameraRot_defo.y};
-}
-
-CameraView CameraView::With(const CameraView& other) const {
-    CameraView view = other;
-    if (!view.position) view.position = position;
-    if (!view.rotation) view.rotation = rotation;
-    return view;
-}
-
-void CameraView::Show() const {
-    if (position && rotation) Player::Boom().SetView(*position, rotation->x);
-    if (position) engine::TweenLocalPosition(Com::_camera->Owner(), *position, kCameraGlideSec);
-    if (rotation) engine::TweenLocalRotation(Com::_camera->Owner(), *rotation, kCameraGlideSec);
-}
 
 const AnimalAvatar* FindAnimalAvatar(std::string_view modelName) {
     const std::string name = engine::ToLower(modelName);

@@ -125,6 +125,7 @@ Handle<NPC> Player::StartPlayerDamage(ObjectHandle m) {
     Sound::SndSE_Hit();
     _anime->CrossFade("damage", 0.1f);
     HoldAnimation(kFlinchSec);
+    engine::LogInfo("L2279 = damage");
 
     const int vehicleDamage = !_isTank || Chance(0.1f);
     LoseHp(_isCar || _isHeri ? vehicleDamage : npc->_atk, *npc);
@@ -148,6 +149,9 @@ void Player::LoseHp(int damage, NPC& cause) {
     setDamagePanel();
     if (_hp > 0) return;
     _isDead = true;
+
+    // A walking key that is let go from now on goes unnoticed.
+    WalkEnd();
     GameManager::ShowGameOver(cause);
 }
 
@@ -163,9 +167,7 @@ void Player::setDamagePanel() {
     ui::TweenAlpha(panel, lastingAlpha, share <= 0 ? 5 : 0.5f);
 }
 
-bool Player::IsHeavy(const Chara* m) {
-    return m && std::ranges::any_of(kHeavyKinds, [m](CharaKind::Flag flag) { return m->*flag; });
-}
+bool Player::IsHeavy(const Chara* m) { return m && m->IsAny(kHeavyKinds); }
 
 void Player::HitDensetuSword(NPC& npc, ObjectHandle sword) {
     const int damage = std::max(npc._hp / 2, 1);

@@ -3,6 +3,7 @@
 
 #include "catalogues/quest.h"
 #include "core/action_buttons.h"
+#include "core/name_pattern.h"
 #include "core/objects.h"
 #include "core/sound.h"
 #include "core/text.h"

@@ -1,6 +1,7 @@
 #include "player/landmarks.h"
 
 #include "catalogues/quest.h"
+#include "core/name_pattern.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "game/set_pieces.h"

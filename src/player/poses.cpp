@@ -1,9 +1,6 @@
-#include <typeinfo>
-
 #include "core/clips.h"
-#include "engine/base/log.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/queries.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/game_manager.h"
 #include "game/layers.h"
@@ -68,21 +65,4 @@ ClipRef Player::GetAnimationClip(std::string_view label) {
 
 void Player::SetRunAnimeLabel() {
     _isSameRunAnime = !_anime_force_label.empty() && _anime_force_label != "walk" && _anime_force_label != "idle";
-}
-
-void Player::CheckAllComponents(ObjectHandle m) {
-    for (const Handle<engine::Script>& script : m->GetComponents<engine::Script>()) {
-        const engine::Script& behaviour = *script;
-        engine::LogInfo("{}", typeid(behaviour).name());
-    }
-}
-
-void Player::RaycastFront() const {
-    engine::LogInfo("RaycastFront");
-    const engine::QueryFilter others{.layers = ~engine::LayerBit(Layer::kPlayer)};
-    if (const auto hit = engine::Raycast(_t->Position(), _t->Forward(), 3, others)) {
-        const Vec3 at = hit->collider->Owner().Position();
-        engine::LogInfo("Rayが当たった！= ({:.1f}, {:.1f}, {:.1f})/{}", at.x, at.y, at.z,
-                        hit->collider->Owner().Name());
-    }
 }

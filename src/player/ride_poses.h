@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/chara.h"
-#include "player/avatar_table.h"
+#include "player/camera_view.h"
 
 /// How an avatar sits on what it has fused with. A part that is not given is left as it is.
 struct RidePose {

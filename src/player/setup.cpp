@@ -145,7 +145,7 @@ void Player::AddClipHumans() {
     for (const auto& [name, clip] : Com::_clipMap) addIfMissing(name, clip);
 
     const std::pair<const char*, ClipRef> roles[] = {
-        {"followMe", _anime->GetClip("greet")},
+        {"followMe", FindClip(Com::_clipMap, "greet")},
         {"hug", Com::_animeHug},
         {"sitdown", _anime->GetClip("sitdown")},
         {"liedown", _anime->GetClip("liedown")},

@@ -1,5 +1,7 @@
 #include "player/shader_swap.h"
 
+#include <utility>
+
 #include "characters/attack_effects.h"
 #include "engine/base/strings.h"
 #include "engine/render/renderer.h"
@@ -10,6 +12,7 @@ namespace {
 
 struct FirstShaders final : engine::Component {
     std::vector<std::pair<engine::MaterialPtr, engine::Shader>> shaders;
+    engine::Shader swappedIn{};
 };
 
 bool KeepsItsLook(std::string_view name, Look look) {
@@ -28,15 +31,11 @@ engine::Shader ShaderOf(Look look) {
 void setShader_silhouette(ObjectHandle m, Look look) {
     if (!m || KeepsItsLook(m->Name(), look)) return;
     ResetSMR(m);
-    auto& first = m->GetOrAddComponent<FirstShaders>()->shaders;
+    FirstShaders& first = *m->GetOrAddComponent<FirstShaders>();
+    first.swappedIn = ShaderOf(look);
     for (const Handle<engine::Renderer>& renderer : m->GetComponentsInChildren<engine::Renderer>()) {
         for (const engine::MaterialPtr& material : renderer->Materials()) {
-            if (!material) continue;
-            first.emplace_back(material, material->shader);
-            material->shader = ShaderOf(look);
-
-            // A coat, such as gold, is nothing but its colour.
-            if (look == Look::Silhouette && !material->coats) material->color = Color(Vec3(1), material->color.a);
+            if (material) first.shaders.emplace_back(material, std::exchange(material->shader, first.swappedIn));
         }
     }
 }
@@ -44,10 +43,8 @@ void setShader_silhouette(ObjectHandle m, Look look) {
 void ResetSMR(ObjectHandle m) {
     const Handle<FirstShaders> first = m ? m->GetComponent<FirstShaders>() : nullptr;
     if (!first) return;
-
-    // Backwards, so that a material that fills several slots ends with its true first shader.
-    for (; !first->shaders.empty(); first->shaders.pop_back()) {
-        first->shaders.back().first->shader = first->shaders.back().second;
+    for (const auto& [material, shader] : std::exchange(first->shaders, {})) {
+        if (material->shader == first->swappedIn) material->shader = shader;
     }
 }
 

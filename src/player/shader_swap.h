@@ -14,7 +14,7 @@ enum class Look {
 /// For every material on and below `m`. Furniture, the tank and a few others always keep their look.
 void setShader_silhouette(ObjectHandle m, Look look);
 
-/// Gives `m` back the shaders it had before the first swap.
+/// Gives `m` back the shaders it had before the first swap, but where a look effect or its reset has set one since.
 void ResetSMR(ObjectHandle m);
 
 }  // namespace ShaderSwap

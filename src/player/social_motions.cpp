@@ -69,11 +69,18 @@ Vec3 PlaceBeside(const NPC& npc, Vec3 direction, float distance) {
     return StopAtWalls(waist, waist + engine::Normalized(direction * Vec3(1, 0, 1)) * distance, 0.2f) - engine::kUp;
 }
 
+/// A pose that was chosen meanwhile stays.
+void DropPose(Chara& chara, std::string_view pose) {
+    if (chara._anime_force_label == pose) chara._anime_force_label.clear();
+}
+
+// Neither is held in "idle": they would slide about in it, and strike without moving.
 void EndHandshake(Handle<NPC> partner) {
     Player::_this->ResetRadius(-1);
-    Player::_this->_anime_force_label = "idle";
+    DropPose(*Player::_this, "handshake");
     if (!partner) return;
-    Perform(*partner, "idle", 0.3f);
+    DropPose(*partner, "handshake");
+    partner->_anime->CrossFade("idle", 0.3f);
     partner->_isRoukaWalker = partner->_isAutoRotate = false;
     partner->_hitPlayerTime = 0;
     SetFace("Idle", *partner);
@@ -102,9 +109,7 @@ void MotionGreet(Handle<NPC> targetNpc) {
     TurnAvatarTo(targetNpc ? targetNpc : Com::GetNearChara());
 
     player._tmpMotionTween.Kill();
-    player._tmpMotionTween = After(player._anime->LengthSec("greet"), [&player] {
-        if (player._anime_force_label == "greet") player._anime_force_label.clear();
-    });
+    player._tmpMotionTween = After(player._anime->LengthSec("greet"), [&player] { DropPose(player, "greet"); });
 }
 
 void MotionFollow() {
@@ -164,7 +169,7 @@ void MotionHandshake() {
         Perform(*partner, "handshake", 0.2f);
         player.ResetRadius(0.7f);
     }
-    player._nearAnimeTween = After(kHandshakeSec, [partner] { EndHandshake(partner); });
+    After(kHandshakeSec, [partner] { EndHandshake(partner); });
 }
 
 void MotionSitDown() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "catalogues/quest.h"
+#include "core/name_pattern.h"
 #include "core/timers.h"
-#include "engine/base/strings.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
@@ -15,10 +15,6 @@ namespace {
 constexpr float kHurtRecoverySec = 3;
 
 }  // namespace
-
-bool NameMatches(std::string_view pattern, std::string_view name) {
-    return pattern.starts_with('*') ? engine::Contains(name, pattern.substr(1)) : name == pattern;
-}
 
 void ReportFirstMatch(std::span<const NamedQuest> rows, std::string_view name) {
     const auto row =

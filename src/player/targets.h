@@ -7,11 +7,8 @@
 
 // What the player's topics ask about, and do to, the things that the player meets.
 
-/// The same name or, for a pattern with a leading "*", any name that contains the rest.
-bool NameMatches(std::string_view pattern, std::string_view name);
-
 struct NamedQuest {
-    std::string_view pattern;
+    std::string_view pattern;  ///< For NameMatches.
     std::string_view quest;
 };
 

@@ -134,7 +134,8 @@ void Player::CopyMotionTo(NPC& npc) {
     const std::string label = _anime_force_label;
     GameManager::RemoveRagDoll(npc);
     Com::LookAt(npc._t->LocalPosition(), _fbx_t);
-    npc._anime_force_label = npc._now_walk_motion = label;
+    npc._anime_force_label = label;
+    npc._now_walk_motion = label.empty() ? "walk" : label;
     GameManager::SetFace("Default", npc);
     if (!npc._anime->HasState(label)) npc._anime->AddClip(label, GetAnimationClip(label));
 

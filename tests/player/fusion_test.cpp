@@ -1,3 +1,4 @@
+#include "characters/looks.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "game/hud.h"
@@ -54,6 +55,23 @@ TEST_F(FusionTest, WalkingAwayTakesBackTheOfferAndTheHighlight) {
     Game().Wait(1.5);
     EXPECT_FALSE(Offers("Fusion"));
     EXPECT_EQ(ShaderOf(tire), plain);
+}
+
+TEST_F(FusionTest, AThrownAnimalKeepsItsColourAndTheLookItWasGivenMeanwhile) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    StartAs();
+    const Handle<NPC> pig = Spawn("pig");
+    const engine::Shader plain = ShaderOf(pig->_m);
+    pig->Dye("", kBlue);
+    Take(pig->_m);
+    Player::GetAndThrow(true);
+    EXPECT_EQ(pig->_smr->FirstMaterial()->color, kBlue);
+
+    Com::SetSilhouette(*pig, "shadow");
+    Take(pig->_m);
+    Com::EndSilhouette(*pig);
+    Player::GetAndThrow(true);
+    EXPECT_EQ(ShaderOf(pig->_m), plain);
 }
 
 TEST_F(FusionTest, WithTenThingsOnlyOneMoreObjectIsOffered) {

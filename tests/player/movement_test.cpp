@@ -2,6 +2,7 @@
 #include "core/hub.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/game_over.h"
 #include "npc/npc.h"
 #include "player/camera_boom.h"
 #include "player/player_fixture.h"
@@ -78,6 +79,35 @@ TEST_F(MovementTest, AJumpAnAttackAndSittingAgainEachGiveTheChairBack) {
         EXPECT_EQ(State(), "idle");
         EXPECT_EQ(chair->Layer(), layer);
     }
+}
+
+TEST_F(MovementTest, AfterAHandshakeBothMoveAsBefore) {
+    StartAs();
+    const Handle<NPC> partner = Spawn(kBoy);
+    Perform("Handshake");
+    EXPECT_EQ(partner->_anime_force_label, "handshake");
+    Game().Wait(2.5);
+    EXPECT_EQ(partner->_anime_force_label, "");
+
+    Game().Stick({0, -1});
+    Game().Wait(0.2);
+    EXPECT_EQ(State(), "run");
+    Press("BtnAttack");
+    EXPECT_EQ(State(), "punch");
+}
+
+TEST_F(MovementTest, AKeyLetGoWhileDeadDoesNotWalkOnAfterwards) {
+    StartAs();
+    Player::_hp = 1;
+    const Handle<NPC> goat = Spawn("goat", 1.5f);
+    goat->_m->SetEuler({0, 180, 0});
+    Game().Key("w", true);
+    goat->AttackNPC();
+    Await([] { return Player::_isDead; }, "The goat misses");
+    Game().Key("w", false);
+    goat->Destroy();
+    GameManager::Retry();
+    EXPECT_EQ(MeasureSpeed(), 0);
 }
 
 TEST_F(MovementTest, ClimbsTheLadderAndLeavesTheDrumsOnFoot) {
