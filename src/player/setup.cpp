@@ -82,6 +82,7 @@ void Player::Init() {
         _this->_moveStartSec = Com::GameTime();
         Sound::WalkStart();
     });
+    engine::LogInfo("L220 END : Player.cs _charactorController={}", _charactorController->Owner().Name());
 }
 
 void Player::ResetSharedState() {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "characters/looks.h"
+#include "core/motion_names.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "game/hud.h"
@@ -99,6 +102,17 @@ TEST_F(FusionTest, AHumanWhoIsTouchedJoinsInTheNextMotion) {
     EXPECT_NE(State(), "idle");
     EXPECT_EQ(friendly->_anime->CurrentState(), State());
     EXPECT_EQ(Player::_randomMotionIndex, 4);
+}
+
+TEST_F(FusionTest, AMotionWithoutAPoseLeavesThePartnerAWalk) {
+    StartAs();
+    const Handle<NPC> friendly = Spawn(kBoy);
+    WalkInto(friendly->_m);
+    const auto& motions = Lang::_motionBtnNames;
+    Player::_randomMotionIndex = std::ranges::find(motions, "bighead", &Lang::MotionName::key) - motions.begin();
+    PressText("Motion");
+    ASSERT_EQ(Avatar()._anime_force_label, "");
+    EXPECT_EQ(friendly->_now_walk_motion, "walk");
 }
 
 TEST_F(FusionTest, FormationsTurnWithTheAvatar) {
