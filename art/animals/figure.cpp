@@ -122,12 +122,13 @@ void Figure::Legs(const LegPair& pair, const Coat& coat) {
         Loft({{pair.hip, pair.thigh}, {knee, glm::mix(pair.thigh, pair.ankle, 0.65f)}, {ankle, pair.ankle}},
              {.sides = thin ? 5 : 8, .end = Cap::Open, .side = {0, 0, 1}});
     const Shape leg = _hide.Dress(GrownFromTorso(limb), coat, kLimbTexels);
+    _thinnestAnkle = std::min(_thinnestAnkle, pair.ankle);
     const Shape foot = Hide::Plain(FootShape(pair.foot, pair.footColor).Scale(pair.ankle).Move(sole));
     for (const float side : {1.0f, -1.0f}) {
         const Vec3 flip(side, 1, 1);
         const std::string name = std::string(front ? "Front" : "Hind") + (side > 0 ? "Right" : "Left");
         const auto chain = AddChain(model, name, _animal.bones.body, {pair.hip * flip, knee * flip, ankle * flip});
-        _skin += BindChain(leg.Scale(flip), model, chain, pair.hip.y * 0.1f) + foot.Scale(flip).Bind(chain[2]);
+        _legs += BindChain(leg.Scale(flip), model, chain, pair.hip.y * 0.1f) + foot.Scale(flip).Bind(chain[2]);
         _animal.bones.legs.push_back({chain[0], chain[1], chain[2], front, side});
     }
 }
@@ -173,20 +174,31 @@ void Figure::OnNeck(const Shape& piece, const Coat& coat) {
     _skin += _hide.Dress(piece, coat, kPieceTexels).Bind(_animal.bones.neck);
 }
 
+Shape Figure::FarCoat() const {
+    // A tolerance that suits the body would wear a thin leg away.
+    const Vec3 span = BoundsOf(_legs).Size();
+    const float legTolerance = 0.5f * _thinnestAnkle / std::max({span.x, span.y, span.z});
+    return Simplify(_skin, 0.22f, 0.026f) + Simplify(_legs, 0.25f, legTolerance);
+}
+
 Animal Figure::Finish(float mass) {
     Model& model = _animal.model;
     const Bounds torso = _animal.torso;
-    BakeOcclusion(_skin, _skin, {.reach = torso.Size().x * 0.3f, .strength = 0.3f, .rays = 32, .shadesBuried = false});
+    const Shape whole = _skin + _legs;
+    const Occlusion occlusion{.reach = torso.Size().x * 0.3f, .strength = 0.3f, .rays = 32, .shadesBuried = false};
+    for (Shape* part : {&_skin, &_legs}) {
+        BakeOcclusion(*part, whole, occlusion);
+        *part = Weld(*part);
+    }
     const int material = model.Add(
         Material{.name = model.nodes[0].name + "_coat", .texture = std::make_shared<Picture>(_hide.ToPicture())});
-    const Shape skin = Weld(_skin);
     const auto fitted = [&](const Shape& body) { return body.FitUv({0, 0}, 1.0f / _hide.Size()); };
 
     // The game's cloth patterns spare a material that is called a face.
     const int eyes = model.Add(Material{.name = model.nodes[0].name + "_face"});
-    AddMesh(model.nodes[1], material, fitted(skin));
+    AddMesh(model.nodes[1], material, fitted(_skin + _legs));
     AddMesh(model.nodes[1], eyes, _eyes);
-    model.nodes[1].farSurfaces = {{material, fitted(Simplify(skin, 0.3f, 0.013f))}, {eyes, _farEyes}};
+    model.nodes[1].farSurfaces = {{material, fitted(FarCoat())}, {eyes, _farEyes}};
 
     // Riders and name labels sit on the box, so it leaves out long necks, horns and tails.
     const Bounds face = BoundsOf(InHead(_face));

@@ -99,6 +99,7 @@ private:
     Vec3 InHead(Vec3 point) const { return _headSpace * Vec4(point, 1); }
     /// Leans the normals towards the torso's where the two meet, so that shading shows no seam.
     Shape GrownFromTorso(Shape limb) const;
+    Shape FarCoat() const;
     void AddNeckBone(Vec3 position);
     /// The loft of a tail or trunk, bound to a new chain of bones.
     std::vector<int> AddLimb(const std::string& name, int parent, const std::vector<Section>& sections,
@@ -110,6 +111,8 @@ private:
     Hide _hide;
     Shape _torso;
     Shape _skin;
+    Shape _legs;  ///< Kept apart so that the far level can be gentler with them.
+    float _thinnestAnkle = 1;
     Shape _eyes;  ///< Kept apart so that no shade is baked into them.
     Shape _farEyes;
     Shape _face;  ///< In head units: what eyes and lines are laid on.

@@ -27,7 +27,7 @@ Shape Eye(Color iris) {
 
 /// Simplifying a real eye would lose its pupil.
 Shape FarEye() {
-    return Polygon(Oval({1.04f, 1.2f}, 7)).Move({0, 0, 0.05f}) + Spike({0, 0, 0.1f}, {0, 0, 0.4f}, 0.9f, 7).Paint(kInk);
+    return Polygon(Oval({1.04f, 1.2f}, 6)).Move({0, 0, 0.05f}) + Spike({0, 0, 0.1f}, {0, 0, 0.4f}, 0.9f, 6).Paint(kInk);
 }
 
 /// Standing on the origin, 1 wide and 1 high.

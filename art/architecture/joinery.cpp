@@ -6,7 +6,8 @@ namespace {
 using namespace palette;
 
 constexpr float kBarM = 0.06f;
-constexpr float kCasingM = 0.09f;
+constexpr float kCasingM = 0.1f;
+constexpr float kCasingLipM = 0.01f;
 
 int PaneCount(float width) { return std::max(2, static_cast<int>(std::round(width / 1.0f))); }
 
@@ -27,10 +28,13 @@ Shape Lining(Vec2 size, float depth) {
 
 void Doorway(const Builder& at, Vec2 size, float depth, Color color) {
     at.Add(Lining(size, depth).Paint(Darker(color, 0.92f)));
+
+    // The casing wraps round the wall's edge, which would otherwise show as a dotted line.
+    const Vec2 clear = size - Vec2(2, 1) * kCasingLipM;
     for (const float side : {-1.0f, 1.0f}) {
-        at.Box({side * (size.x + kCasingM) / 2, 0, 0.015f}, {kCasingM, size.y, 0.03f}, color);
+        at.Box({side * (clear.x + kCasingM) / 2, 0, 0.01f}, {kCasingM, clear.y, 0.04f}, color);
     }
-    at.Box({0, size.y, 0.02f}, {size.x + 2 * kCasingM, kCasingM, 0.04f}, color);
+    at.Box({0, clear.y, 0.015f}, {clear.x + 2 * kCasingM, kCasingM, 0.05f}, color);
     at.Solid({0, -0.2f, -depth / 2}, {size.x, 0.2f, depth});
 }
 

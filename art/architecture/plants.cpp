@@ -9,7 +9,7 @@ struct Foliage {
     Color underside, top;
 };
 
-constexpr Foliage kBlossom{Rgb(0xf995b6), Rgb(0xffe0ea)};
+constexpr Foliage kBlossom{Rgb(0xf9a2bf), Rgb(0xffe0ea)};
 constexpr Foliage kGreens[] = {
     {Rgb(0x3f8f52), Rgb(0x9bd466)},
     {Rgb(0x3a8758), Rgb(0x7fc76a)},
@@ -30,8 +30,8 @@ Shape Clump(Dice& dice, Vec3 center, float radius, const Foliage& foliage, int s
                                           glm::clamp(0.55f + lift + point.y / radius * 0.7f, 0.0f, 1.0f));
                       })
                       .Move(center);
-    // Leaves let light through, so even their far side is not in full shade.
-    for (Vertex& vertex : clump.vertices) vertex.normal = glm::normalize(vertex.normal + Vec3(0, 0.7f, 0));
+    // Leaves let light through, so even from below they are lit.
+    for (Vertex& vertex : clump.vertices) vertex.normal = glm::normalize(vertex.normal + Vec3(0, 1.3f, 0));
     return clump;
 }
 

@@ -67,10 +67,11 @@ Timeline WriteOnTheBoard() {
                  {0.7f, chalkAt(0.35f, 1.38f)}});
 }
 
+/// On the floor with the notebook on the lap, since there is seldom a desk at hand.
 Timeline Study() {
-    const Stance bent = kOnChair.Pelvis(8).Spine(14).Head(16).PlantLeft({0.13f, 0.76f, 0.35f});
+    const Stance bent = kCrossLegged.Pelvis(8).Spine(14).Head(16).PlantLeft({0.13f, 0.33f, 0.35f});
     const auto pencilAt = [&](float x, float z) {
-        const Stance planted = bent.PlantRight({x, 0.78f, z});
+        const Stance planted = bent.PlantRight({x, 0.35f, z});
         return planted.Right(planted.rightArm.Fist());
     };
     return Keys({{0, pencilAt(0.06f, 0.32f)},

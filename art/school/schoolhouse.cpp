@@ -54,6 +54,14 @@ void FrostedWindow(const Builder& at) {
     for (const float x : {-0.87f, 0.0f, 0.87f}) Pane(at, {x, 1.7f, 0.04f}, {0.8f, 0.96f}, true);
 }
 
+void HoseCabinet(const Builder& at) {
+    at.Box({0, 0.45f, 0.03f}, {0.74f, 1.25f, 0.06f}, kRed);
+    at.Sign({0, 1.1f, 0.07f}, {0.5f, 0.3f}, Label("消火栓", "Hydrant", kRed, kWhite));
+    at.Plate({0, 1.42f, 0.07f}, {0.74f, 0.015f}, Darker(kRed));
+    at.Plate({0.29f, 0.8f, 0.07f}, {0.04f, 0.14f}, kWhite);
+    at.Add(Sphere(0.06f, 6).Move({0, 1.56f, 0.06f}).Paint(kLamplight), Finish::Glow);
+}
+
 void AddClassroom(Building& school, const Space& corridor, int storey, int number) {
     const Classroom& plan = kClassrooms[number - 1];
     const std::string name = fmt::format("{}-{}", storey + 1, number);
@@ -81,11 +89,9 @@ void FurnishCorridor(const Space& corridor, int storey) {
     Framed(corridor.Wall(Side::East, 21.5f), 1.6f, {0.6f, 0.85f}, posters[storey], kWhite);
     Framed(corridor.Wall(Side::East, 28.1f), 1.6f, {0.6f, 0.85f}, posters[(storey + 1) % kStoreys], kWhite);
     Framed(corridor.Wall(Side::South, -6), 1.6f, {1.5f, 1}, Landscape(storey));
-    for (const float z : {8.8f, 40.0f}) {
-        const Builder alarm = corridor.Wall(Side::East, z);
-        Framed(alarm, 1.25f, {0.5f, 0.3f}, Label("消火栓", "Hydrant", kRed, kWhite), kRed);
-        alarm.Add(Sphere(0.06f, 6).Move({0, 1.58f, 0.02f}).Paint(kRed), Finish::Glow);
-    }
+    Framed(corridor.Wall(Side::East, 52.9f), 1.6f, {1.2f, 0.8f}, Landscape(storey + 1));
+    Framed(corridor.Wall(Side::East, 68.4f), 1.6f, {0.6f, 0.85f}, posters[(storey + 2) % kStoreys], kWhite);
+    for (const float z : {9.2f, 40.4f}) HoseCabinet(corridor.Wall(Side::East, z));
     if (storey > 0) Framed(corridor.Wall(Side::West, 26.5f), 1.65f, {3.2f, 1.1f}, Notices());
     for (const float z : {20.6f, 32.6f}) PottedPlant(corridor.At(-7.25f, z), 1.1f);
     DashedLine(corridor.Floor(), {{-6, -4}, {-6, 68}});

@@ -38,6 +38,11 @@ void LayNorthBank(const Builder& level) {
                              Area{kSchoolWestX, kPlot.east, kSchoolSouthZ, kSchoolSouthZ + 0.3f}}) {
         for (const Area& piece : Tiles(edge.Grown(0.1f), 48)) level.Far().Slab({piece, -0.15f, 0.015f}, kStone);
     }
+
+    // The verge and the back lots overlap a little, and would flicker.
+    for (const Area& seam : Tiles({kPlot.west, kApproach.west, kSchoolSouthZ - 0.2f, kSchoolSouthZ + 0.2f}, 48)) {
+        Marking(level, seam, kStone);
+    }
 }
 
 void LaySouthBank(const Builder& level) {

@@ -25,6 +25,9 @@ constexpr Grip kOwnGrips[] = {
     {"Prefab/Dango", {-0.213f, -0.135f, 0.046f}, {-237.727f, 64.95499f, 129.628f}, 0.00895f},
 };
 
+/// The turn from upright to the way a gripped thing points.
+constexpr Vec3 kOutOfFistDeg{90, 28, 0};
+
 constexpr std::string_view kBearNeck =
     "Bear_ROOTSHJnt/Bear_Spine_01SHJnt/Bear_Spine_02SHJnt/Bear_Spine_03SHJnt/Bear_Spine_04SHJnt/Bear_Spine_TopSHJnt/"
     "Bear_Neck_01SHJnt/Bear_Neck_02SHJnt";
@@ -35,19 +38,25 @@ void RemovePhysics(engine::SceneObject& item) {
     for (const auto& body : item.GetComponentsInChildren<engine::RigidBody>(true)) body->DestroyNow();
 }
 
+/// An animal carries things on its back, which is the top of its model's box.
+Vec3 CarryingPlace(const Chara& o) {
+    if (o._RightHand) return o._RightHand->Position();
+    const auto box = o._fbx->GetComponent<engine::BoxCollider>();
+    return o._fbx_t->TransformPoint(engine::kUp * (box ? box->LocalBounds().max.y : o._kataY));
+}
+
 ObjectHandle PutInHand(const Chara& o, std::string_view path) {
     const ObjectHandle item = AddChild(path);
     if (!item) return {};
     RemovePhysics(*item);
-    item->SetPosition(o._RightHand ? o._RightHand->Position() : o._fbx_t->Position() + engine::kUp * o._kataY);
+    item->SetPosition(CarryingPlace(o));
     item->SetParent(o._RightHand ? o._RightHand : o._fbx_t);
     return item;
 }
 
-void Apply(const Grip& grip, Vec3 hand, engine::SceneObject& item) {
-    item.SetLocalPosition(hand + grip.position);
-    item.SetLocalEuler(grip.degrees);
-    if (grip.scale > 0) item.SetLocalScale(Vec3(grip.scale));
+const Grip& GripFor(std::string_view itemPath) {
+    const Grip* own = std::ranges::find(kOwnGrips, itemPath, &Grip::itemPath);
+    return own == std::end(kOwnGrips) ? kUsualGrip : *own;
 }
 
 }  // namespace
@@ -57,12 +66,12 @@ void EquipHand(Chara& o, std::string_view equipItemPath) {
     const ObjectHandle item = o._itemRightHand = PutInHand(o, equipItemPath);
     if (!item) return;
 
-    const Vec3 hand = item->LocalPosition();
-    if (o._RightHand) Apply(kUsualGrip, hand, *item);
-    for (const Grip& grip : kOwnGrips) {
-        if (grip.itemPath == equipItemPath) Apply(grip, hand, *item);
-    }
-    if (!o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate({0, 0, 90});
+    // On an animal it stands upright, clear of the neck and head.
+    const Quat turn = engine::Inverse(engine::FromEuler(o._RightHand ? Vec3(0) : kOutOfFistDeg));
+    const Grip& grip = GripFor(equipItemPath);
+    item->SetLocalPosition(item->LocalPosition() + turn * grip.position);
+    item->SetLocalRotation(turn * engine::FromEuler(grip.degrees));
+    if (grip.scale > 0) item->SetLocalScale(Vec3(grip.scale));
 }
 
 ObjectHandle AddHand(std::string_view prefabPath) { return PutInHand(*Player::_this, prefabPath); }

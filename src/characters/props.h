@@ -19,7 +19,7 @@ void EquipRemove();
 /// The shoulder of the animals whose bones are named after `type`.
 std::string GetBoneStrAnimalKata(std::string_view type);
 
-/// An animal holds it at shoulder height.
+/// An animal carries it upright on its back.
 void EquipHand(Chara& o, std::string_view equipItemPath = "Prefab/Uchiwa");
 
 /// Puts a new object into the player's right hand.

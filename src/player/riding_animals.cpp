@@ -28,6 +28,9 @@ namespace {
 
 using Mount = Player::Mount;
 
+/// Any nearer, and the depth buffer can no longer tell a distant sign from its board.
+constexpr float kLargeRideNearClip = 0.15f;
+
 const CameraView kBehind(Vec3(0, 0.4, -2.5));
 
 // clang-format off
@@ -88,7 +91,7 @@ void Player::SeatOnSmall(Ride& ride) {
 
 void Player::SeatOnLarge(Ride& ride) {
     if (!_isHeri && !_isCar && !IsLarge(*ride.thing, ride.name)) return;
-    Com::_camera->nearClip = 0.01f;
+    Com::_camera->nearClip = kLargeRideNearClip;
     _rigidbody->SetMass(8);
 
     if (!ride.npc) {

@@ -177,7 +177,7 @@ void Player::UpdateCameraPos(std::string_view type, Handle<engine::SkinnedMeshRe
     float& nearClip = Com::_camera->nearClip;
     if (nearClip >= Com::_camera->farClip) return;
     if (smr && smr->WorldBounds().Size().z > 1.5f) nearClip = 0.3f;
-    if (_this->_isElephant) nearClip = 0.03f;
+    if (_this->_isElephant) nearClip = 0.15f;
 }
 
 void Player::InitCamera() {

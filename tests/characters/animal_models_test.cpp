@@ -2,8 +2,10 @@
 #include <set>
 
 #include "catalogues/data.h"
+#include "characters/chara.h"
 #include "characters/motion.h"
 #include "characters/mounts.h"
+#include "characters/props.h"
 #include "core/clips.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_library.h"
@@ -69,6 +71,20 @@ TEST_F(AnimalModelsTest, WingsSitUprightAndCentredOnEveryBack) {
         EXPECT_LT(glm::distance(wings->Up(), FromEuler(WingMount("a student").degrees) * kUp), 0.01f);
         EXPECT_NEAR(span.Center().x, 0, span.Size().x * 0.05f);
         EXPECT_NEAR(span.Center().y, body.max.y, body.max.y * 0.4f);
+    });
+}
+
+TEST_F(AnimalModelsTest, HeldThingsStandOutOfEveryBack) {
+    ForEachAnimal([](const std::string&, ObjectHandle animal) {
+        const Handle<Chara> chara = animal->AddComponent<Chara>();
+        chara->SetModel(animal);
+        const float back = animal->GetComponent<BoxCollider>()->WorldBounds().max.y;
+        for (const char* item : {"Prefab/Negi", "Prefab/Dango", "Prefab/uchiwa"}) {
+            Com::EquipHand(*chara, item);
+            const Bounds held = chara->_itemRightHand->GetComponentInChildren<Renderer>()->WorldBounds();
+            EXPECT_GT(held.max.y, back + 0.25f) << item;
+            EXPECT_LT(held.min.y, back) << item;
+        }
     });
 }
 

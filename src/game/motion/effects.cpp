@@ -42,7 +42,10 @@ std::string DrawMotion(const MotionState& state) {
     if (!state._isEveryOneMotion) return "walk";
     if (!state._isRandomMotion) return state._lastMotion.empty() ? "walk" : state._lastMotion;
     if (state._motionBtnTapCount == 0 && !Chance(kUnaskedPoseChance)) return "walk";
-    return std::string(Lang::_motionBtnNames[GetRandomMotion_i()].key);
+
+    // With no chair to sit on, they take the ground.
+    const std::string_view key = Lang::_motionBtnNames[GetRandomMotion_i()].key;
+    return std::string(key == "SitDown" ? "TaikuZuwari" : key);
 }
 
 void CopyShapeFlags(NPC& npc) {
