@@ -4,7 +4,7 @@
 
 namespace {
 
-/// In a heap of furniture, a neighbour may take over the offer as the finger comes down.
+/// Among furniture, a neighbour may take over the offer as the finger comes down.
 constexpr int kCarryTries = 4;
 
 /// Ten must land.
@@ -28,6 +28,15 @@ Stop Carry(std::vector<std::string> things, std::vector<std::string> quests, std
                 t.ThrowAll();
             },
             kCarryTries};
+}
+
+/// Otherwise the nearest furniture may be buried in the warehouse's heap.
+Stop InClassroom(Stop stop) {
+    stop.play = [play = stop.play](Tourist& t) {
+        t.WarpTo("2-2");
+        play(t);
+    };
+    return stop;
 }
 
 std::vector<std::string> Times(int count, const std::string& thing) { return std::vector(count, thing); }
@@ -126,7 +135,7 @@ Leg Landmarks() {
         Touch("005339_08932_-9020801.005",  {"findAkibaGameCenter"}),
         Touch("005339_08932_-10538201.005", {"findAkibaSoba"}),
         {{"touchWhale", "findGoldenWhale"}, [](Tourist& t) { t.Punch(t.Need("Whale")); }, kPunchesAtWhale},
-        {{"attackDesk"},                    [](Tourist& t) { t.Punch(t.Nearest("SchoolDesk1")); }},
+        InClassroom({{"attackDesk"}, [](Tourist& t) { t.Punch(t.Nearest("SchoolDesk1")); }}),
     }};
 }
 
@@ -162,8 +171,8 @@ Leg Fusions() {
         Carry({"SportMattress"},       {"FusionGymMat"}),
         Carry({"CardboardBox"},        {"fusionCardboardBox"}),
         Carry(Times(3, "TeacherDesk"), {"doubleFusion", "Fusion3TearchersDesks"}),
-        Carry(Times(5, "SchoolDesk1"), {"Fusion5Desks", "formationVertical", "formationSide", "formationBack"}, CycleFormations),
-        Carry(Times(5, "SchoolChair"), {"Fusion5Chairs", "PolterguistChear"}, [](Tourist& t) { t.Perform("hide"); }),
+        InClassroom(Carry(Times(5, "SchoolDesk1"), {"Fusion5Desks", "formationVertical", "formationSide", "formationBack"}, CycleFormations)),
+        InClassroom(Carry(Times(5, "SchoolChair"), {"Fusion5Chairs", "PolterguistChear"}, [](Tourist& t) { t.Perform("hide"); })),
         Carry(Times(5, "Tire"),        {"Fusion5Tires"}),
         Carry(Times(6, "Ball"),        {"Fusion2Balls", "Fusion6Balls"}),
     }};
