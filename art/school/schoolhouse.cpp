@@ -90,7 +90,6 @@ void FurnishCorridor(const Space& corridor, int storey) {
     Framed(corridor.Wall(Side::East, 28.1f), 1.6f, {0.6f, 0.85f}, posters[(storey + 1) % kStoreys], kWhite);
     Framed(corridor.Wall(Side::South, -6), 1.6f, {1.5f, 1}, Landscape(storey));
     Framed(corridor.Wall(Side::East, 52.9f), 1.6f, {1.2f, 0.8f}, Landscape(storey + 1));
-    Framed(corridor.Wall(Side::East, 68.4f), 1.6f, {0.6f, 0.85f}, posters[(storey + 2) % kStoreys], kWhite);
     for (const float z : {9.2f, 40.4f}) HoseCabinet(corridor.Wall(Side::East, z));
     if (storey > 0) Framed(corridor.Wall(Side::West, 26.5f), 1.65f, {3.2f, 1.1f}, Notices());
     for (const float z : {20.6f, 32.6f}) PottedPlant(corridor.At(-7.25f, z), 1.1f);

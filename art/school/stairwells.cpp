@@ -10,6 +10,7 @@ namespace {
 using namespace palette;
 
 constexpr float kCorridorX = -4.5f;
+constexpr float kCorridorEndZ = 69;
 constexpr float kDeckX = -2;
 constexpr float kLandingX = 0.5f;
 constexpr float kBackX = 3.55f;
@@ -32,7 +33,7 @@ struct Stairwell {
 constexpr Stairwell kStairwells[] = {
     {"Front stairs", -8, -3.5f, 1, 2},
     {"Middle stairs", 22, 27, 1, 3},
-    {"Back stairs", 66, 69, -1, 2},
+    {"Back stairs", 66, kCorridorEndZ, -1, 2},
 };
 
 /// The landing is two thirds of the way up, which leaves standing room in the nook beneath it.
@@ -54,6 +55,13 @@ void FurnishNook(const Space& room, const Stairwell& well) {
     Shelves(room.Wall(Side::East, well.Middle()), {2.2f, 1.4f, 0.5f}, Stock::Cartons, kSteel);
     Bin(room.At(2.4f, well.south + 0.4f), kBlue);
     Carton(room.At(2.3f, well.north - 0.5f, 12), {0.6f, 0.34f, 0.5f});
+}
+
+/// On the wall that faces whoever comes up the corridor.
+void HangNotices(const Space& room) {
+    for (int storey = 0; storey < kStoreys; ++storey) {
+        Framed(room.Wall(Side::North, -3.75f), storey * kStoreyM + 1.55f, {1.1f, 0.55f}, Notices());
+    }
 }
 
 void AddStairHouse(Building& school, const Space& room, const Stairwell& well) {
@@ -89,6 +97,7 @@ void BuildStairwells(Building& school) {
         Railing(room.Floor(), {kCorridorX + 0.04f, top, well.Middle()}, {kCorridorX + 0.04f, top, wall}, kTeal);
         FurnishNook(room, well);
         if (reachesRoof) AddStairHouse(school, room, well);
+        if (well.north == kCorridorEndZ) HangNotices(room);
     }
 }
 
