@@ -46,6 +46,11 @@ void App::RunFrame(double realDeltaSec) {
 }
 
 engine::DrawStats App::Draw() {
+    constexpr double kTrimIntervalSec = 10;
+    if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec) {
+        _lastTrimSec = engine::Time().RealSec();
+        platform::Window::ReturnFreedMemory();
+    }
     Window();
     return _engine->Draw();
 }

@@ -49,4 +49,5 @@ private:
 
     bool _hasSentFirstResume = false;
     bool _wasSaveFailing = false;
+    double _lastTrimSec = 0;
 };

@@ -7,6 +7,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -62,6 +65,10 @@ std::optional<WindowNotice> ToNotice(const SDL_Event& event) {
 }  // namespace
 
 Window::Window(const WindowConfig& config) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps a few tables from its start-up. They look leaked once it has been unloaded.
+    const __lsan::ScopedDisabler ignoreDriverTables;
+#endif
     if (config.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -125,6 +132,8 @@ void Window::SetIcon(glm::ivec2 size, const std::uint8_t* rgba) {
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
 }
+
+void Window::ReturnFreedMemory() { malloc_trim(0); }
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 

@@ -50,6 +50,9 @@ public:
 
     void Present();
 
+    /// While there is a window, freed memory is kept for the next frame. This hands it back to the system.
+    static void ReturnFreedMemory();
+
     /// Waits until the device has drawn all it was given, for measuring.
     void FinishDrawing();
 

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
             const int stretch = std::min(kMinutesPerReport, minutes - played);
             monkey.Play(stretch * 60);
             played += stretch;
-            std::cout << fmt::format("{} minutes, {} MiB allocated", played, platform::AllocatedMemoryBytes() >> 20)
-                      << std::endl;
+            std::cout << fmt::format("{} minutes, {} MiB", played, platform::ReservedMemoryBytes() >> 20) << std::endl;
         }
     } catch (const std::exception& fault) {
         const std::string picture = options.dataDir + "/fault.png";

@@ -38,11 +38,6 @@ void Link(GLuint program, std::string_view name) {
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     if (!linked) throw std::runtime_error(fmt::format("The shaders {} do not link: {}", name, log.data()));
-
-    // The driver keeps a shader's whole syntax tree for as long as it is attached.
-    std::array<GLuint, 2> shaders{};
-    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
-    for (const GLuint shader : shaders) glDetachShader(program, shader);
 }
 
 GLenum ToGl(Attribute::Type type) {

@@ -20,6 +20,9 @@ MeshVertex Bend(MeshVertex vertex, const Influence& influence, std::span<const M
 }  // namespace
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    _data.vertices.shrink_to_fit();
+    _data.influences.shrink_to_fit();
+    _data.indices.shrink_to_fit();
     if (_data.vertices.empty()) return;
     _bounds = Bounds::Empty();
     for (const MeshVertex& vertex : _data.vertices) _bounds.Include(vertex.position);

@@ -9,15 +9,27 @@
 #include "engine/render/scene_drawer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/view.h"
+#include "engine/time/clock.h"
 
 namespace engine {
+namespace {
+
+/// A picture that nothing shows stays about this long, in case its screen is opened again.
+constexpr double kReleaseIntervalSec = 20;
+
+}  // namespace
 
 RenderWorld::RenderWorld() = default;
 RenderWorld::~RenderWorld() = default;
 
 void RenderWorld::BeginScene() {
-    Assets().ReleaseUnused<Texture>();
+    ReleaseUnusedPictures();
     _isSceneNew = true;
+}
+
+void RenderWorld::ReleaseUnusedPictures() {
+    Assets().ReleaseUnused<Texture>();
+    _lastReleaseSec = Time().RealSec();
 }
 
 void RenderWorld::Watch(Renderer& renderer) { _watched.emplace_back(renderer); }
@@ -38,6 +50,7 @@ void RenderWorld::UpdateVisibility() {
 }
 
 void RenderWorld::DrawScene(DrawStats& stats) {
+    if (Time().RealSec() > _lastReleaseSec + kReleaseIntervalSec) ReleaseUnusedPictures();
     if (!_drawer) _drawer = std::make_unique<SceneDrawer>();
     if (std::exchange(_isSceneNew, false)) _drawer->RehearseNextFrame();
     _drawer->Draw(*this, stats);

@@ -48,9 +48,12 @@ public:
     void DeliverCaptures();
 
 private:
+    void ReleaseUnusedPictures();
+
     std::vector<Handle<Renderer>> _watched;
     std::unique_ptr<SceneDrawer> _drawer;
     bool _isSceneNew = false;
+    double _lastReleaseSec = 0;
 };
 
 RenderWorld& Rendering();
