@@ -27,8 +27,15 @@ void main() {
     float trace = 1.0;
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
-    trace = mix(1.0, min(0.3 + 1.3 * texel.g, 1.0), uCovered);
-    color = min(color * mix(texel, vec4(vec3(trace), texel.a), uCovered), 1.0);
+    float lines = min(0.3 + 1.3 * texel.g, 1.0);
+    trace = mix(1.0, lines, uCovered);
+    texel.rgb = mix(texel.rgb, vec3(lines), uCovered);
+#ifdef TOON
+    // A tint far above 1 stops a little above the picture, or it would burn out strands of hair and the face's lines.
+    color = min(color * texel, 0.7 * texel + 0.3);
+#else
+    color = min(color * texel, 1.0);
+#endif
 #endif
 #if defined(CUTOUT) || defined(BLEND)
     color.rgb /= max(color.a, 0.004);

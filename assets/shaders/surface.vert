@@ -53,6 +53,10 @@ void main() {
 #ifdef TOON
     // Figures take some of their light from the viewer's side, so that no face is ever wholly in the shade.
     vFacing = dot(normal, normalize(uTowardsSun + 0.8 * uTowardsEye));
+
+    // No light shows on pure black, so a figure tinted so is given a charcoal lustre.
+    float blackness = max(1.0 - 4.0 * max(uColor.r, max(uColor.g, uColor.b)), 0.0);
+    vColor += vec3(0.9, 0.9, 1.05) * blackness * (0.17 + 0.15 * vFacing * max(vFacing, 0.0));
 #else
     // The second term tells apart the walls that the sun does not reach.
     float facing = dot(normal, uTowardsSun);
