@@ -7,13 +7,15 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "platform/event_translation.h"
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, the tables that its globals held look leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
 
 namespace platform {
 namespace {
@@ -65,10 +67,6 @@ std::optional<WindowNotice> ToNotice(const SDL_Event& event) {
 }  // namespace
 
 Window::Window(const WindowConfig& config) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps a few tables from its start-up. They look leaked once it has been unloaded.
-    const __lsan::ScopedDisabler ignoreDriverTables;
-#endif
     if (config.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
