@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "engine/base/files.h"
 #include "platform/device.h"
@@ -29,7 +30,7 @@ void Serve(const Options& options) {
 
     server::GameServer game(platform::BuildSettings::Configured(options.settings), options.downloadDir,
                             platform::SystemUnixMillis);
-    for (const auto& [uid, record, value] : options.grants) game.Grant(uid, record + '\t' + value);
+    for (const auto& [uid, record, value] : options.grants) game.Grant(uid, fmt::format("{}\t{}", record, value));
     if (!options.notice.empty()) {
         game.Announce("notice\t" + options.notice + (options.noticeLink.empty() ? "" : '\t' + options.noticeLink));
     }

@@ -93,7 +93,7 @@ Color Coat::At(Vec3 position) const {
 Hide::Hide() : _columns(kPlainTexels, std::vector(kHeightTexels, Color(1))) {}
 
 Shape Hide::Plain(const Shape& piece) {
-    return piece.MapUv([](Vec3) { return Vec2(kPlainTexels / 2); });
+    return piece.MapUv([](Vec3) { return Vec2(kPlainTexels / 2.0f); });
 }
 
 Shape Hide::Dress(const Shape& piece, const Coat& coat, int widthTexels) {
@@ -124,7 +124,7 @@ Picture Hide::ToPicture() const {
     for (int y = 0; y < kHeightTexels; ++y) {
         for (const auto& column : _columns) {
             for (int channel = 0; channel < 4; ++channel) {
-                picture.pixels.push_back(static_cast<std::uint8_t>(column[y][channel] * 255 + 0.5f));
+                picture.pixels.push_back(static_cast<std::uint8_t>(std::lround(column[y][channel] * 255)));
             }
         }
     }
@@ -135,7 +135,7 @@ Field Patch(Vec3 center, Vec3 radii) {
     return [inside = Within(center, radii)](Vec3 position) { return inside(OnRightSide(position)); };
 }
 
-Field Both(Field a, Field b) {
+Field Both(const Field& a, const Field& b) {
     return [=](Vec3 position) { return std::max(a(position), b(position)); };
 }
 
@@ -172,7 +172,7 @@ Field Cells(float spacing, float channel) {
     };
 }
 
-Field Plates(std::vector<Vec3> centers, float channel) {
+Field Plates(const std::vector<Vec3>& centers, float channel) {
     return [=](Vec3 position) {
         Nearest nearest;
         for (const Vec3 center : centers) nearest.Offer(glm::distance(OnRightSide(position), center));
@@ -180,7 +180,7 @@ Field Plates(std::vector<Vec3> centers, float channel) {
     };
 }
 
-Field Ragged(Field region, float amount, float wavelength) {
+Field Ragged(const Field& region, float amount, float wavelength) {
     return [=](Vec3 position) { return region(position + Wander(position * 2.0f * kPi / wavelength) * amount); };
 }
 

@@ -39,7 +39,7 @@ private:
 
 /// An ellipsoid on each side of the animal.
 Field Patch(Vec3 center, Vec3 radii);
-Field Both(Field a, Field b);
+Field Both(const Field& a, const Field& b);
 /// Wavy bands across `step`, one for each of its lengths, that cover `share` of the surface.
 Field Stripes(Vec3 step, float share, float waviness = 0.1f);
 /// Bands along z that are widest at `topY` and end in points at `tipY`.
@@ -50,8 +50,8 @@ Field Spots(float spacing, float share);
 Field Rosettes(float spacing);
 /// Polygons with channels between them: scattered, or round the given centres on each side.
 Field Cells(float spacing, float channel);
-Field Plates(std::vector<Vec3> centers, float channel);
+Field Plates(const std::vector<Vec3>& centers, float channel);
 /// Gives a region a wandering edge.
-Field Ragged(Field region, float amount, float wavelength);
+Field Ragged(const Field& region, float amount, float wavelength);
 
 }  // namespace art::animals

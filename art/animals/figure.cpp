@@ -139,7 +139,7 @@ std::vector<int> Figure::AddLimb(const std::string& name, int parent, const std:
     for (const Section& section : sections) joints.push_back(space * Vec4(section.center, 1));
     const float blend = glm::distance(joints[0], joints[1]) / 2;
     joints.pop_back();
-    const std::vector<int> chain = AddChain(_animal.model, name, parent, joints);
+    std::vector<int> chain = AddChain(_animal.model, name, parent, joints);
     const Shape limb = Loft(sections, {.sides = 7, .steps = sections.size() > 2 && sections.size() < 5 ? 2 : 1});
     _skin += BindChain(_hide.Dress(limb, coat, kLimbTexels).Transform(space), _animal.model, chain, blend);
     return chain;

@@ -21,7 +21,7 @@ void Backdrop(Painter& painter, float width, const Paint& paint) {
     painter.Fill(Path::Rect({-1, -1}, {width + 2, 102}), paint);
 }
 
-Artwork Label(std::string japanese, std::string english, Color ground, Color ink) {
+Artwork Label(const std::string& japanese, const std::string& english, Color ground, Color ink) {
     return {japanese + english, [=](Painter& painter, float width) {
                 Backdrop(painter, width, ground);
                 painter.Stroke(Path::Rect({5, 5}, {width - 10, 90}, 8), Color(Vec3(ink), 0.5f), 2.5f);
@@ -35,7 +35,7 @@ Artwork Label(std::string japanese, std::string english, Color ground, Color ink
             }};
 }
 
-Artwork Banner(std::string japanese, Color ground, Color ink) {
+Artwork Banner(const std::string& japanese, Color ground, Color ink) {
     return {"banner " + japanese, [=](Painter& painter, float width) {
                 Backdrop(painter, width, ground);
                 const std::vector<std::string> letters = Letters(japanese);
@@ -48,7 +48,7 @@ Artwork Banner(std::string japanese, Color ground, Color ink) {
             }};
 }
 
-Artwork Writing(std::string heading, std::vector<std::string> lines, Color ground, Color ink) {
+Artwork Writing(const std::string& heading, const std::vector<std::string>& lines, Color ground, Color ink) {
     return {"writing " + heading, [=](Painter& painter, float width) {
                 Backdrop(painter, width, ground);
                 const Color accent = ground.g > 0.7f ? kRed : kYellow;
@@ -105,7 +105,7 @@ Artwork Landscape(int variant) {
             }};
 }
 
-Artwork Poster(std::string japanese, std::string english, Color color) {
+Artwork Poster(const std::string& japanese, const std::string& english, Color color) {
     return {"poster " + english, [=](Painter& painter, float width) {
                 Backdrop(painter, width, Paint::Linear({0, 0}, Paler(color, 0.25f), {0, 100}, Darker(color, 0.85f)));
                 const Vec2 center(width / 2, 34);

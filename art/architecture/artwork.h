@@ -8,13 +8,14 @@ namespace art {
 void Backdrop(Painter& painter, float width, const Paint& paint);
 
 /// Japanese above English. With no English, one large line.
-Artwork Label(std::string japanese, std::string english, Color ground = palette::kWhite, Color ink = palette::kNavy);
+Artwork Label(const std::string& japanese, const std::string& english, Color ground = palette::kWhite,
+              Color ink = palette::kNavy);
 
 /// Japanese written downwards, for a tall sign.
-Artwork Banner(std::string japanese, Color ground, Color ink = palette::kWhite);
+Artwork Banner(const std::string& japanese, Color ground, Color ink = palette::kWhite);
 
 /// A heading and lines of writing, for blackboards, menus and slides.
-Artwork Writing(std::string heading, std::vector<std::string> lines, Color ground = palette::kChalkboard,
+Artwork Writing(const std::string& heading, const std::vector<std::string>& lines, Color ground = palette::kChalkboard,
                 Color ink = palette::kWhite);
 
 /// Papers pinned to cork.
@@ -24,7 +25,7 @@ Artwork Notices();
 Artwork Landscape(int variant);
 
 /// A round emblem above a slogan.
-Artwork Poster(std::string japanese, std::string english, Color color);
+Artwork Poster(const std::string& japanese, const std::string& english, Color color);
 
 /// Five notched petals, the emblem of both schools.
 void PaintBlossom(Painter& painter, Vec2 center, float radius, Color color);

@@ -54,7 +54,7 @@ Builder Builder::Object(std::string name) const {
 }
 
 Builder Builder::Object(std::string name, const Volume& collider, Touch touch) const {
-    const Builder object = Object(std::move(name));
+    Builder object = Object(std::move(name));
     const Vec3 center = collider.Center(), size = collider.Size();
     object._object->node.components.emplace_back(
         "BoxCollider",

@@ -74,7 +74,8 @@ void BakeOcclusion(Model& model, const Occlusion& occlusion) {
 Shape Simplify(const Mesh& mesh, float share, float tolerance) {
     if (mesh.indices.size() < kLeastIndicesToSimplify) return {mesh};
     Mesh coarse = mesh;
-    const auto wanted = static_cast<std::size_t>(mesh.indices.size() / 3 * share) * 3;
+    const std::size_t triangleCount = mesh.indices.size() / 3;
+    const auto wanted = static_cast<std::size_t>(triangleCount * share) * 3;
     coarse.indices.resize(meshopt_simplify(coarse.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                            &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex), wanted,
                                            tolerance, 0, nullptr));
@@ -113,12 +114,6 @@ void AddBoxCollider(Node& node, Vec3 center, Vec3 size, bool trigger) {
 void AddSphereCollider(Node& node, Vec3 center, float radius, bool trigger) {
     node.components.emplace_back("SphereCollider", fmt::format(R"({{"center": {}, "radius": {}, "trigger": {}}})",
                                                                Json(center), radius, trigger));
-}
-
-void AddCapsuleCollider(Node& node, Vec3 center, float radius, float height, Axis axis) {
-    node.components.emplace_back(
-        "CapsuleCollider", fmt::format(R"({{"center": {}, "radius": {}, "height": {}, "axis": "{}"}})", Json(center),
-                                       radius, height, "xyz"[static_cast<int>(axis)]));
 }
 
 void AddRigidBody(Node& node, const BodySettings& settings) {

@@ -26,11 +26,8 @@ void AddFarLevel(Model& model, float share = 0.25f, float tolerance = 0.04f);
 /// Appends to the node's surface of that material, and marks the node as skinned if the mesh has weights.
 void AddMesh(Node& node, int material, const Mesh& mesh);
 
-enum class Axis { X, Y, Z };
-
 void AddBoxCollider(Node& node, Vec3 center, Vec3 size, bool trigger = false);
 void AddSphereCollider(Node& node, Vec3 center, float radius, bool trigger = false);
-void AddCapsuleCollider(Node& node, Vec3 center, float radius, float height, Axis axis = Axis::Y);
 
 struct BodySettings {
     float mass = 1;

@@ -8,15 +8,6 @@
 namespace art {
 namespace {
 
-template <typename Value>
-Value EasedValue(float phase, const std::vector<Key<Value>>& keys) {
-    const auto next = std::ranges::upper_bound(keys, phase, {}, &Key<Value>::phase);
-    if (next == keys.begin()) return keys.front().value;
-    if (next == keys.end()) return keys.back().value;
-    const auto previous = next - 1;
-    return glm::mix(previous->value, next->value, glm::smoothstep(previous->phase, next->phase, phase));
-}
-
 void DropIdleTracks(Clip& clip, const Model& skeleton) {
     for (auto& [bone, track] : clip.tracks) {
         const Pose& rest = skeleton.nodes[bone].pose;
@@ -94,9 +85,13 @@ Clip SampleClip(const Model& skeleton, std::string name, float lengthSec, bool l
     return clip;
 }
 
-float Eased(float phase, const std::vector<Key<float>>& keys) { return EasedValue(phase, keys); }
-
-Vec3 Eased3(float phase, const std::vector<Key<Vec3>>& keys) { return EasedValue(phase, keys); }
+float Eased(float phase, const std::vector<Key<float>>& keys) {
+    const auto next = std::ranges::upper_bound(keys, phase, {}, &Key<float>::phase);
+    if (next == keys.begin()) return keys.front().value;
+    if (next == keys.end()) return keys.back().value;
+    const auto previous = next - 1;
+    return glm::mix(previous->value, next->value, glm::smoothstep(previous->phase, next->phase, phase));
+}
 
 float Wave(float phase) { return std::sin(2 * kPi * phase); }
 

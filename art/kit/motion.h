@@ -47,7 +47,6 @@ struct Key {
 
 /// The value at `phase` among keys in rising order, easing out of one and into the next.
 float Eased(float phase, const std::vector<Key<float>>& keys);
-Vec3 Eased3(float phase, const std::vector<Key<Vec3>>& keys);
 
 /// A sine with a period of 1.
 float Wave(float phase);

@@ -49,10 +49,6 @@ void Output::WriteBytes(std::string_view file, std::span<const std::uint8_t> byt
     WriteFile(fmt::format("{}/{}", _assetFolder, file), bytes);
 }
 
-void Output::WriteText(std::string_view file, std::string_view text) const {
-    WriteBytes(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
 Output Output::Downloads() const { return {_downloadFolder, _downloadFolder, _projectFolder, _sheetFolder}; }
 
 std::string Output::ProjectFile(std::string_view file) const { return fmt::format("{}/{}", _projectFolder, file); }

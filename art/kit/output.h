@@ -23,7 +23,6 @@ public:
 
     /// `file` includes its extension.
     void WriteBytes(std::string_view file, std::span<const std::uint8_t> bytes) const;
-    void WriteText(std::string_view file, std::string_view text) const;
 
     /// The same, but writing the bundles that the server hands out.
     Output Downloads() const;

@@ -9,9 +9,6 @@ namespace art {
 
 std::vector<std::uint8_t> EncodePng(const Picture& picture);
 
-/// Throws when `file` is no PNG.
-Picture DecodePng(std::span<const std::uint8_t> file);
-
 /// Draws an SVG document at `width` by `height` pixels, or at its own size when they are 0. Throws when it is
 /// malformed.
 Picture RenderSvg(std::string_view svg, int width = 0, int height = 0);

@@ -5,6 +5,7 @@
 
 #include "kit/picture.h"
 #include "kit/preview_raster.h"
+#include "kit/rig.h"
 
 namespace art {
 namespace {
@@ -17,12 +18,6 @@ struct Batch {
 };
 
 const std::string& Role(const Node& node) { return node.role.empty() ? node.name : node.role; }
-
-Quat RestRotation(const Model& model, int node) {
-    Quat rotation(1, 0, 0, 0);
-    for (int i = node; i > 0; i = model.nodes[i].parent) rotation = model.nodes[i].pose.rotation * rotation;
-    return rotation;
-}
 
 template <class T>
 T SampleAt(const std::vector<T>& samples, float phase, auto blend) {

@@ -1,6 +1,7 @@
 #include "kit/preview_raster.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 namespace {
@@ -147,7 +148,7 @@ Picture Raster::Resolve() const {
             }
             if (sum.a == 0) continue;
             const Color color = glm::clamp(Color(Vec3(sum) / sum.a, sum.a / (side * side)), 0.0f, 1.0f);
-            for (int i = 0; i < 4; ++i) picture.pixels[(y * _shot.width + x) * 4 + i] = color[i] * 255 + 0.5f;
+            for (int i = 0; i < 4; ++i) picture.pixels[(y * _shot.width + x) * 4 + i] = std::lround(color[i] * 255);
         }
     }
     return picture;

@@ -12,7 +12,7 @@ std::shared_ptr<const Picture> PaintFrogFace() {
     constexpr int kSizePx = 256;
     const Color ink = Rgb(0x2f5a2c);
     Painter painter(kSizePx, kSizePx, kGreen);
-    painter.Translate(Vec2(kSizePx / 2));
+    painter.Translate(Vec2(kSizePx / 2.0f));
     const Path mouth = Path({-92, 8}).CurveTo({-50, 62}, {50, 62}, {92, 8});
     painter.Fill(Path(mouth).LineTo({128, 20}).LineTo({128, 128}).LineTo({-128, 128}).LineTo({-128, 20}), kBelly);
     painter.Stroke(mouth, ink, 6);

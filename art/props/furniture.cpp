@@ -72,7 +72,7 @@ void PrincipalDesk(Prop& prop) {
     prop.Add(Box({0.38f, 0.18f, 0.83f}).Move({0.695f, 0.15f, 0}).Repeat(3, {0, 0.22f, 0}).BothSides().Paint(kOak));
     prop.Add(Box({0.1f, 0.025f, 0.87f}).Move({0.695f, 0.15f, 0}).Repeat(3, {0, 0.22f, 0}).BothSides().Paint(kYellow));
     prop.Add(Box({1.4f, 0.01f, 0.6f}).Move({0, 0.8f, 0}).Paint(kChalkboard));
-    prop.AddSign("校長 Principal", {0.74f, 0.16f}, kYellow, kInk, [](Shape sign) {
+    prop.AddSign("校長 Principal", {0.74f, 0.16f}, kYellow, kInk, [](const Shape& sign) {
         return sign.Move({0, 0.55f, 0.37f});
     });
     prop.FitBox();

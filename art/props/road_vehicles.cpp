@@ -93,7 +93,8 @@ void PoliceCar(Prop& prop) {
     prop.Add(Box({1.1f, 0.05f, 0.2f}).Move({0, 1.32f, 0.36f}).Paint(kSteel));
     prop.AddLamp(Slab({0.08f, 1.34f, 0.26f}, {0.55f, 1.48f, 0.46f}, 0.05f).BothSides().Paint(Rgb(0xff3b3b)));
     prop.Add(Extrude(Star(5, 0.13f, 0.06f), 0.03f).Turn({-80, 0, 0}).Move({0, 0.83f, 1.3f}).Paint(kYellow));
-    prop.AddSign("POLICE 警察", {1.4f, 0.3f}, kWhite, kInk, [](Shape sign) { return OnFlanks(sign, 0.84f, 0.52f, 0); });
+    prop.AddSign("POLICE 警察", {1.4f, 0.3f}, kWhite, kInk,
+                 [](const Shape& sign) { return OnFlanks(sign, 0.84f, 0.52f, 0); });
     prop.MakeLoose(20);
 }
 
@@ -109,8 +110,8 @@ void Bus(Prop& prop) {
         prop.AddLamp(Disc(0.09f, 0.12f, 8).Move({0.85f, 2.73f, z}).BothSides().Paint(kOrange));
     }
     prop.AddSign("SCHOOL BUS  スクールバス", {3.2f, 0.32f}, kYellow, kInk,
-                 [](Shape sign) { return OnFlanks(sign, kHalfWidth + 0.012f, 1.29f, -0.4f); });
-    prop.AddSign("SCHOOL BUS", {1.3f, 0.24f}, kInk, kYellow, [](Shape sign) {
+                 [](const Shape& sign) { return OnFlanks(sign, kHalfWidth + 0.012f, 1.29f, -0.4f); });
+    prop.AddSign("SCHOOL BUS", {1.3f, 0.24f}, kInk, kYellow, [](const Shape& sign) {
         return sign.Move({0, 2.73f, (kFront + kBack) / 2 + 0.015f}).Around(2).Move({0, 0, (kFront - kBack) / 2});
     });
     prop.FitBox({-kHalfWidth, 0, -kBack - 0.1f}, {kHalfWidth, 2.92f, kNose + 0.1f});
@@ -133,7 +134,7 @@ void Ambulance(Prop& prop) {
     prop.Add(Wheels(0.44f, 0.94f, 1.6f, -1.4f));
     AddEnds(prop, 1, kNose - 0.02f, kBack, 0.85f);
     prop.AddSign("AMBULANCE 救急", {2, 0.32f}, kWhite, kRed,
-                 [](Shape sign) { return OnFlanks(sign, kHalfWidth + 0.012f, 1.06f, 0); });
+                 [](const Shape& sign) { return OnFlanks(sign, kHalfWidth + 0.012f, 1.06f, 0); });
     prop.FitBox({-kHalfWidth, 0, -kBack - 0.1f}, {kHalfWidth, 2.92f, kNose + 0.1f});
     prop.MakeLoose(30);
 }

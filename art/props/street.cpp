@@ -73,7 +73,7 @@ void VendingMachine(Prop& prop) {
     prop.Add(RoundedBox({0.7f, 0.2f, 0.06f}, 0.03f).Move({0.1f, 0.28f, 0.4f}).Paint(kInk));
     prop.Add(Box({0.18f, 0.24f, 0.04f}).Move({-0.38f, 0.58f, 0.4f}).Paint(kSteel) +
              Box({0.02f, 0.09f, 0.05f}).Move({-0.38f, 0.6f, 0.4f}).Paint(kInk));
-    prop.AddSign("JUICE ジュース", {0.96f, 0.17f}, kRed, kWhite, [](Shape sign) {
+    prop.AddSign("JUICE ジュース", {0.96f, 0.17f}, kRed, kWhite, [](const Shape& sign) {
         return sign.Move({0, 1.79f, 0.408f}) + OnFlanks(sign.Scale(1.6f).Turn({0, 0, 90}), 0.588f, 1.05f, 0);
     });
     prop.MakeSteady(8);
@@ -104,7 +104,7 @@ void NoticeBoard(Prop& prop) {
     prop.FitBox();
     prop.Add(Profile({{-0.22f, 2.03f}, {0.26f, 2.03f}, {0, 2.2f}}, 2.05f).Paint(kBrick));
     prop.AddPrinted(Quad({1.58f, 0.99f}).Move({0, 1.26f, 0.04f}), Notices());
-    prop.AddSign("掲示板 NOTICES", {1.3f, 0.2f}, kCream, kWalnut, [](Shape sign) {
+    prop.AddSign("掲示板 NOTICES", {1.3f, 0.2f}, kCream, kWalnut, [](const Shape& sign) {
         return sign.Move({0, 1.89f, 0.04f});
     });
     prop.MakeFixture();
@@ -117,7 +117,7 @@ void HandGameBox(Prop& prop) {
     prop.AddPrinted(face.Around(2), HandSign(2, kYellow));
     prop.AddPrinted(face.Turn({0, 90, 0}), HandSign(0, kYellow));
     prop.AddPrinted(face.Turn({0, -90, 0}), HandSign(5, kYellow));
-    prop.AddSign("じゃんけん", {0.86f, 0.19f}, kRed, kWhite, [](Shape sign) {
+    prop.AddSign("じゃんけん", {0.86f, 0.19f}, kRed, kWhite, [](const Shape& sign) {
         return sign.Move({0, 1.06f, 0.56f}).Around(4);
     });
     prop.Add(Lathe({{0, 1.25f}, {0.22f, 1.5f}, {0.13f, 1.6f}, {0, 1.6f}}, 6).Flat().Paint(kSky));

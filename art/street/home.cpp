@@ -109,7 +109,8 @@ void PlantGarden(const Builder& level) {
     line.Bar({-2.2f, 1.95f, 0}, {2.2f, 1.95f, 0}, 0.02f, kSky);
     for (int i = 0; i < 4; ++i) line.Box({i - 1.5f, 1.05f, 0}, {0.75f, 0.93f, 0.05f}, Paler(kBrights[i * 2 + 2]));
     for (int i = 0; i < 12; ++i) {
-        const Builder carrot = level.Close().At({-214.6f + 0.7f * (i % 6), 0, 19.4f + 0.8f * (i / 6)});
+        const int column = i % 6, row = i / 6;
+        const Builder carrot = level.Close().At({-214.6f + 0.7f * column, 0, 19.4f + 0.8f * row});
         carrot.Add(Lathe({{0.1f, 0}, {0, 0.1f}}, 5).Paint(kOrange) +
                    Lathe({{0, 0.05f}, {0.14f, 0.4f}, {0, 0.34f}}, 4).Paint(kLeaf));
     }

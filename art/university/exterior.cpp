@@ -85,7 +85,7 @@ void BuildRoof(const Builder& roof) {
 
 void BuildExterior(const Builder& world, Building& building) {
     const auto wing = [&](const Area& area) {
-        const Space shell = building.Shell({area, kGroundY, kRoofY}, kBrickwork);
+        Space shell = building.Shell({area, kGroundY, kRoofY}, kBrickwork);
         shell.Belt(kUpperFloorY - kGroundY - 0.24f, 0.22f, kCream);
         shell.Belt(shell.Height() - 0.24f, 0.22f, kCream);
         return shell;

@@ -130,8 +130,8 @@ void AddHallStairs(Building& building, const Space& lower, const Space& upper) {
 }
 
 Space AddHall(Building& building, Level level) {
-    const Space hall = building.Room(level == Lower ? "Lower hall" : "Upper hall",
-                                     OnLevel({-131.9f, -113.1f, 122, 138}, level), kPassage);
+    Space hall = building.Room(level == Lower ? "Lower hall" : "Upper hall",
+                               OnLevel({-131.9f, -113.1f, 122, 138}, level), kPassage);
     for (const float x : {-129.2f, -114.9f}) building.Window(hall, Side::South, x, kWindow);
     building.Window(hall, Side::East, 124.4f, kWindow);
     for (const Vec2 at : {Vec2(-131.2f, 122.7f), {-113.8f, 122.7f}, {-131.2f, 137.3f}})

@@ -17,7 +17,10 @@ namespace Com {
 void CheckAllComponents(ObjectHandle m) {
     const std::vector<Handle<engine::Script>> scripts = m->GetComponents<engine::Script>();
     engine::LogInfo("{} scripts", scripts.size());
-    for (const Handle<engine::Script>& script : scripts) engine::LogInfo("{}", typeid(*script.Get()).name());
+    for (const Handle<engine::Script>& script : scripts) {
+        const engine::Script& instance = *script;
+        engine::LogInfo("{}", typeid(instance).name());
+    }
 }
 
 void ChangeTexture(ObjectHandle g) {

@@ -10,7 +10,10 @@
 namespace Com {
 namespace {
 
-std::string Megabytes(std::int64_t bytes) { return fmt::format("{:.1f}", static_cast<double>(bytes / 1024) / 1024); }
+std::string Megabytes(std::int64_t bytes) {
+    const std::int64_t wholeKilobytes = bytes / 1024;
+    return fmt::format("{:.1f}", static_cast<double>(wholeKilobytes) / 1024);
+}
 
 }  // namespace
 

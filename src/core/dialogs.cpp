@@ -86,7 +86,7 @@ void BindOkAndCancel(ObjectHandle dialog, Action callBack, const DialogOptions& 
 
 }  // namespace
 
-ObjectHandle ShowDialog(std::string_view msg, Action callBack, DialogOptions options) {
+ObjectHandle ShowDialog(std::string_view msg, Action callBack, const DialogOptions& options) {
     BannerManager::HideBanner();
     const ObjectHandle dialog = Open(TemplatePath(options), msg);
     if (!dialog) return {};

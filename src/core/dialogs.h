@@ -25,7 +25,7 @@ struct DialogOptions {
 inline std::string _dialogPrefabPath;
 
 /// `callBack` runs on OK. Destroying the returned object closes the dialog without any callback.
-ObjectHandle ShowDialog(std::string_view msg, Action callBack = {}, DialogOptions options = {});
+ObjectHandle ShowDialog(std::string_view msg, Action callBack = {}, const DialogOptions& options = {});
 
 /// One to four named buttons in a row, with one callback each or one that takes the button's index.
 void ShowDialog2(std::string_view msg, const std::vector<std::string>& btnNames, std::vector<Action> callBacks);

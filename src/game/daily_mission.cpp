@@ -80,7 +80,7 @@ std::string UpdateDailyMission() {
         Tr(fmt::format("Go to {} without warp", goal.label.en), fmt::format("{}にワープせず移動", goal.label.jp));
     const std::tm today = Com::UnixTimeStampToDateTime(static_cast<double>(Com::GetUnixTime()));
     const int month = today.tm_mon + 1;
-    const std::string message = Tr(
+    std::string message = Tr(
         fmt::format("{} / {}'s daily mission\n{}.\nReward\n1～1000 coin & QuestClearCount+10gem", month, today.tm_mday,
                     task),
         fmt::format("今日{}/{}のデイリーミッション\n「{}」\n\n報酬\nコイン：1～1000 枚\n学校石：クエストクリア数+10個",

@@ -26,7 +26,7 @@ Handle<HitTest> HitTest::Add(ObjectHandle m, Action callBack, Action callBack2) 
     return AddWith(m, std::move(callBack), {.callBack2 = std::move(callBack2)});
 }
 
-Handle<HitTest> HitTest::AddWith(ObjectHandle m, Action callBack, Options options) {
+Handle<HitTest> HitTest::AddWith(ObjectHandle m, Action callBack, const Options& options) {
     if (!m) {
         engine::LogWarning("There is no object to hook");
         return {};

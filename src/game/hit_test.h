@@ -19,7 +19,7 @@ public:
         Action callBack2;
         Callback onCollisionParam;
     };
-    static Handle<HitTest> AddWith(ObjectHandle m, Action callBack, Options options);
+    static Handle<HitTest> AddWith(ObjectHandle m, Action callBack, const Options& options);
 
     Callback _callBack;   ///< A contact starts.
     Callback _callBack2;  ///< A contact ends.

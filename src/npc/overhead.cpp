@@ -93,13 +93,12 @@ void NPC::UpdateBubble() {
     const bool isInRange =
         _isHitPlayer || _lastDistance <= (_isForceFukidasi_tween ? kForcedBubbleRange : kBubbleRange);
     const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss) || _sliderParent->IsActive();
+    const bool maySpeak = isInRange && !isSilent;
 
-    if (isSilent || !isInRange) {
-        Com::Hide(_fukidasi);
-    } else if (ageSec > kBubblePeriodSec) {
+    if (maySpeak && ageSec > kBubblePeriodSec) {
         _fukidasiStartSec = Com::GameTime();
         Com::SetActive(_fukidasi, !Com::_isCameraMode && !GameManager::_this->_isHideBubble && !_isNoFukidasi);
-    } else if (ageSec > kBubbleShowSec) {
+    } else if (!maySpeak || ageSec > kBubbleShowSec) {
         Com::Hide(_fukidasi);
     }
 }

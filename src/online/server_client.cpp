@@ -29,7 +29,7 @@ void Deliver(const platform::HttpTransfer& transfer, const ServerCallbacks& call
     }
 }
 
-void PollLater(std::shared_ptr<OpenRequest> request) {
+void PollLater(const std::shared_ptr<OpenRequest>& request) {
     SetTimeout(
         [request] {
             if (request->transfer->IsDone()) return Deliver(*request->transfer, request->callbacks);

@@ -5,8 +5,8 @@
 #include <vector>
 
 namespace engine {
-class AnimationClip;
 class AudioClip;
+struct AnimationClip;
 }  // namespace engine
 
 namespace platform {

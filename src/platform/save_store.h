@@ -34,9 +34,8 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
     std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
-    std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, const std::string& fallback = {}) const { return Get(key, fallback); }
     bool GetBool(std::string_view key, bool fallback = false) const { return Get(key, fallback); }
-    engine::Vec3 GetVector(std::string_view key, engine::Vec3 fallback = {0, 0, 0}) const { return Get(key, fallback); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetLong(std::string_view key, std::int64_t value) { Set(key, value); }

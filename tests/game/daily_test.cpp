@@ -39,8 +39,7 @@ TEST_F(DailyTest, EveryGoalThatIsDrawnIsAPlaceThatReportsItself) {
     }
     EXPECT_EQ(goals.size(), 30u);
 
-    GameManager::_this->_isHideAllChara = true;
-    Store().SetString("dailyMissionGoal", "");
+    QuietenDistrict();
     std::vector<Vec3> places{{-12, -1.25f, 26.5f}};
     for (const float y : {1.75f, 4.75f}) {
         for (const float z : {2, 14, 32, 46, 60}) places.emplace_back(-3, y, z);

@@ -16,8 +16,7 @@ class SetPiecesTest : public PlayTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Store().SetString("dailyMissionGoal", "");
-        GameManager::_this->_isHideAllChara = true;
+        QuietenDistrict();
         Dismiss();
     }
 

@@ -20,8 +20,7 @@ protected:
         PresetReturningPlayer();
         Store().SetInt("toukouCount", earlierDays);
         EnterGame();
-        Store().SetString("dailyMissionGoal", "");
-        GameManager::_this->_isHideAllChara = true;
+        QuietenDistrict();
     }
 
     void Revisit(std::string_view shop) {

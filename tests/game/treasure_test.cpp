@@ -15,8 +15,7 @@ class TreasureTest : public PlayTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Store().SetString("dailyMissionGoal", "");
-        GameManager::_this->_isHideAllChara = true;
+        QuietenDistrict();
         GoToField();
     }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/queries.h"
+#include "game/game_manager.h"
 #include "game/registry.h"
 #include "npc/chara_pop_data.h"
 #include "npc/npc_animal.h"
@@ -103,6 +104,11 @@ void Collect(const std::vector<engine::SceneObject*>& objects, std::string_view 
 }
 
 }  // namespace
+
+void PlayTest::QuietenDistrict() {
+    Store().SetString("dailyMissionGoal", "");
+    GameManager::_this->_isHideAllChara = true;
+}
 
 void PlayTest::Await(const std::function<bool()>& condition, std::string_view complaint, double maxSec) {
     if (!WaitUntil(condition, maxSec)) throw std::runtime_error(std::string(complaint));

@@ -58,6 +58,9 @@ public:
     /// Removes all but the district's fixed characters.
     void Dismiss();
 
+    /// Keeps passers-by and the daily mission from getting in the way.
+    void QuietenDistrict();
+
     /// Waits for `condition`, or throws `complaint`.
     void Await(const std::function<bool()>& condition, std::string_view complaint, double maxSec = 10);
 

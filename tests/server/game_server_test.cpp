@@ -90,7 +90,7 @@ TEST(ServerProgram, ServesOverHttpUntilItIsToldToStop) {
 
     platform::HttpClient http;
     const auto fetch = [&](std::string_view target, std::size_t maxBytes = platform::kMaxAnswerBytes) {
-        const auto transfer = http.Send({.url = std::string(baseUrl).append(target), .maxAnswerBytes = maxBytes});
+        auto transfer = http.Send({.url = std::string(baseUrl).append(target), .maxAnswerBytes = maxBytes});
         while (http.IsBusy()) std::this_thread::yield();
         return transfer;
     };

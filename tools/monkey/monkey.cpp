@@ -71,7 +71,8 @@ void Monkey::MakeMove() {
     };
     int ticket = _random.Int(0, 100);
     for (const auto& [move, percent] : kWeightedMoves) {
-        if ((ticket -= percent) < 0) return (this->*move)();
+        ticket -= percent;
+        if (ticket < 0) return (this->*move)();
     }
 }
 

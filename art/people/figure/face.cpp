@@ -151,7 +151,7 @@ Shape Skull() {
 
 Picture PaintFace(const Features& features, const Expression& expression) {
     Painter painter(kPictureSizePx, kPictureSizePx, features.skin);
-    painter.Translate(Vec2(kPictureSizePx / 2));
+    painter.Translate(Vec2(kPictureSizePx / 2.0f));
     painter.Scale(Vec2(kPictureSizePx / kPictureSizeMm));
     const Color shade = features.skin * Color(0.93f, 0.8f, 0.8f, 1);
     painter.Fill(Path::Rect(Vec2(-kPictureSizeMm / 2), {kPictureSizeMm, kPictureSizeMm / 2 + 10}),

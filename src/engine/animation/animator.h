@@ -36,15 +36,13 @@ public:
     /// The state last asked for; empty before the first.
     const std::string& CurrentState() const;
 
-    /// How far the current state has played. It counts on past the clip's end.
-    float TimeSec() const { return _layers.empty() ? 0 : _layers.back().timeSec; }
+    /// How far the current state has played, which may be past the end of its clip.
     void SetTimeSec(float timeSec);
     void Rewind() { SetTimeSec(0); }
 
     /// Rewinds only when `state` is the current one; any other starts from its beginning anyway.
     void Rewind(std::string_view state);
 
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
     /// Takes `clips` (a map from state to clip path), `play` (a state) and `speed`.

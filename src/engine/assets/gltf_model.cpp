@@ -15,8 +15,7 @@ namespace {
 TexturePtr MakeTexture(Image image) {
     constexpr int kLargePixels = 1024 * 1024;
     const bool isSheet = image.size.x * image.size.y >= kLargePixels && image.IsOpaque();
-    return std::make_shared<const Texture>(std::move(image), Texture::Mipmaps::Yes,
-                                           isSheet ? Texture::Colors::Coarse : Texture::Colors::Full);
+    return std::make_shared<const Texture>(std::move(image), isSheet ? Texture::Colors::Coarse : Texture::Colors::Full);
 }
 
 /// Many models carry the same picture, such as a student's face in each of her outfits. They get one texture of it.

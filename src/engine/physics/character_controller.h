@@ -21,7 +21,6 @@ public:
     /// From tip to tip.
     float Height() const { return _height; }
     void SetHeight(float height) { _height = height; }
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
     Vec3 Center() const { return _center; }
     void SetCenter(Vec3 center) { _center = center; }

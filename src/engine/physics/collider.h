@@ -32,7 +32,6 @@ public:
     float Friction() const { return _friction; }
     void SetFriction(float friction) { Change(_friction, friction); }
     float Bounciness() const { return _bounciness; }
-    void SetBounciness(float bounciness) { Change(_bounciness, bounciness); }
 
     /// Whether standing on this static collider counts as touching it. See CharacterController.
     bool IsFeltUnderfoot() const { return _feltUnderfoot; }
@@ -110,7 +109,6 @@ public:
     float Height() const { return _height; }
     void SetHeight(float height) { Change(_height, height); }
 
-    Axis Direction() const { return _direction; }
     void SetDirection(Axis direction) { Change(_direction, direction); }
 
     Bounds LocalBounds() const override;

@@ -13,9 +13,8 @@ namespace engine {
 struct Contact {
     ObjectHandle other;
 
-    /// The other thing's collider that touched first, and the one of this thing that it met.
+    /// The other thing's collider that touched first.
     Handle<Collider> collider;
-    Handle<Collider> ownCollider;
 };
 
 }  // namespace engine

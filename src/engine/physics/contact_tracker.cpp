@@ -73,8 +73,8 @@ void ContactTracker::Send(const Pair& pair, bool isStart) {
     const Hook solidHook = isStart ? &Component::OnContactStart : &Component::OnContactEnd;
     const Hook triggerHook = isStart ? &Component::OnTriggerEnter : &Component::OnTriggerExit;
     const Hook hook = pair.isTrigger ? triggerHook : solidHook;
-    Tell(pair.first.thing, hook, {pair.second.thing, pair.second.collider, pair.first.collider}, isStart);
-    Tell(pair.second.thing, hook, {pair.first.thing, pair.first.collider, pair.second.collider}, isStart);
+    Tell(pair.first.thing, hook, {pair.second.thing, pair.second.collider}, isStart);
+    Tell(pair.second.thing, hook, {pair.first.thing, pair.first.collider}, isStart);
 }
 
 }  // namespace engine::physics

@@ -39,19 +39,15 @@ public:
     float Mass() const { return _mass; }
     void SetMass(float mass);
 
-    bool UsesGravity() const { return _gravity; }
     void SetGravity(bool gravity) { Change(_gravity, gravity); }
 
     /// The share of its speed that the body loses in a second, for small values.
-    float Drag() const { return _drag; }
     void SetDrag(float drag) { Change(_drag, drag); }
-    float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { Change(_angularDrag, drag); }
 
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic) { Change(_kinematic, kinematic); }
 
-    Freeze Frozen() const { return _freeze; }
     void SetFreeze(Freeze freeze) { Change(_freeze, freeze); }
 
     bool IsLoose() const { return !_kinematic && _freeze != Freeze::All; }
@@ -59,7 +55,6 @@ public:
     /// Units and radians a second. Switching the object off brings the body to rest.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 velocity);
 
     /// Acts during the next physics step only. It is dropped while game time stands still.

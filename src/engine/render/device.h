@@ -40,9 +40,9 @@ void SetUniform(int location, Vec4 value);
 void SetUniform(int location, const glm::mat3& value);
 void SetUniform(int location, const Mat4& value);
 
-/// One field of a vertex. Bytes reach the shader as 0..1, signed ones as -1..1.
+/// One field of a vertex. Bytes reach the shader as 0..1.
 struct Attribute {
-    enum class Type { Float, Byte, SignedByte };
+    enum class Type { Float, Byte };
 
     int count;
     Type type;

@@ -9,13 +9,6 @@
 
 namespace engine {
 
-void ParticleEmitter::Play() {
-    for (const Handle<ParticleEmitter>& emitter : Owner().GetComponentsInChildren<ParticleEmitter>()) {
-        emitter->_playing = true;
-        emitter->_owed = static_cast<float>(emitter->style.burst);
-    }
-}
-
 Color ParticleEmitter::ColorOf(const Particle& particle) const {
     const std::size_t last = style.colors.size() - 1;
     const float place = particle.age * static_cast<float>(last);
@@ -41,7 +34,6 @@ void ParticleEmitter::Load(const Properties& settings) {
     for (const Properties& color : settings["colors"].Items()) colors.push_back(color.As<Color>());
     if (!colors.empty()) style.colors = std::move(colors);
 
-    _playing = settings.Get("playing", _playing);
     _owed = static_cast<float>(style.burst);
 }
 
@@ -51,9 +43,7 @@ void ParticleEmitter::OnDisable() { Rendering().emitters.Remove(*this); }
 
 void ParticleEmitter::LateUpdate() {
     const float deltaSec = Time().DeltaSec();
-    if (_playing) {
-        for (_owed += style.ratePerSec * deltaSec; _owed >= 1; --_owed) Emit();
-    }
+    for (_owed += style.ratePerSec * deltaSec; _owed >= 1; --_owed) Emit();
 
     const float keptSpeed = std::exp(-style.dragPerSec * deltaSec);
     for (Particle& particle : _particles) {

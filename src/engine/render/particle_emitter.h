@@ -15,7 +15,7 @@ struct ParticleStyle {
 
     Shape shape = Shape::Puff;  ///< `puff` or `star`.
     int burst = 0;              ///< How many appear at once when it starts to play.
-    float ratePerSec = 0;       ///< How many more keep appearing until it is stopped.
+    float ratePerSec = 0;       ///< How many more keep appearing.
     Vec2 lifeSec{1};
     float radius = 0;  ///< Of the ball they start in.
     Vec2 speed{1};
@@ -28,7 +28,7 @@ struct ParticleStyle {
     std::vector<Color> colors{kWhite, Color(1, 1, 1, 0)};  ///< Evenly spread over a life.
 };
 
-/// A purely visual spray of sprites, on game time. It plays when created unless its template says `playing: false`.
+/// A purely visual spray of sprites, on game time. It plays for as long as it is running.
 class ParticleEmitter final : public Script {
 public:
     struct Particle {
@@ -41,12 +41,6 @@ public:
     };
 
     ParticleStyle style;
-
-    /// Starts again, with the emitters below it.
-    void Play();
-
-    /// Lets the particles that are out live on.
-    void Stop() { _playing = false; }
 
     const std::vector<Particle>& Particles() const { return _particles; }
     Color ColorOf(const Particle& particle) const;
@@ -63,7 +57,6 @@ private:
     std::vector<Particle> _particles;
     RandomSource _random{Handle<Component>(this).Serial()};
     float _owed = 0;  ///< Particles due but not yet emitted.
-    bool _playing = true;
 };
 
 }  // namespace engine

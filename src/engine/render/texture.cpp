@@ -1,7 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <bit>
-#include <cassert>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -16,9 +16,9 @@ void Premultiply(Image& image) {
     }
 }
 
-void Upload(glm::ivec2 corner, glm::ivec2 size, GLenum format, GLenum type, const void* pixels) {
+void SendPixels(glm::ivec2 size, GLenum format, GLenum type, const void* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, format, type, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, type, pixels);
 }
 
 std::vector<std::uint16_t> ToRgb565(const Image& image) {
@@ -33,23 +33,14 @@ std::vector<std::uint16_t> ToRgb565(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(Image image, Mipmaps mipmaps, Colors colors) : _size(image.size), _mipmaps(mipmaps), _colors(colors) {
-    Update({0, 0}, std::move(image));
-}
+Texture::Texture(Image image, Colors colors) : _size(image.size), _colors(colors), _image(std::move(image)) {}
 
 Texture::~Texture() {
     if (_id != 0) glDeleteTextures(1, &_id);
 }
 
-void Texture::Update(glm::ivec2 corner, Image patch) {
-    assert(corner.x >= 0 && corner.y >= 0 && corner.x + patch.size.x <= _size.x && corner.y + patch.size.y <= _size.y);
-    if (patch.size == _size) _patches.clear();
-    _patches.push_back({corner, std::move(patch)});
-}
-
 void Texture::Bind(Wrap wrap) const {
-    _id == 0 ? Allocate() : glBindTexture(GL_TEXTURE_2D, _id);
-    if (!_patches.empty()) UploadPatches();
+    _id == 0 ? Upload() : glBindTexture(GL_TEXTURE_2D, _id);
     if (wrap == _wrap) return;
     _wrap = wrap;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -57,29 +48,24 @@ void Texture::Bind(Wrap wrap) const {
     }
 }
 
-void Texture::Allocate() const {
-    const bool mipmapped = _mipmaps == Mipmaps::Yes;
+void Texture::Upload() const {
     const auto longestSide = static_cast<unsigned>(glm::max(_size.x, _size.y));
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<int>(std::bit_width(longestSide)) : 1,
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(std::bit_width(longestSide)),
                    _colors == Colors::Full ? GL_RGBA8 : GL_RGB565, _size.x, _size.y);
 
     // Blending two levels would double the cost of every sample on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-}
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 
-void Texture::UploadPatches() const {
-    for (auto& [corner, image] : _patches) {
-        Premultiply(image);
-        if (_colors == Colors::Full) {
-            Upload(corner, image.size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        } else {
-            Upload(corner, image.size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ToRgb565(image).data());
-        }
+    Image image = std::exchange(_image, {});
+    Premultiply(image);
+    if (_colors == Colors::Full) {
+        SendPixels(_size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    } else {
+        SendPixels(_size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ToRgb565(image).data());
     }
-    _patches.clear();
-    if (_mipmaps == Mipmaps::Yes) glGenerateMipmap(GL_TEXTURE_2D);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

@@ -11,12 +11,6 @@
 
 namespace engine {
 
-std::size_t Scene::ObjectCount() const {
-    std::size_t count = 0;
-    for (const auto& [name, objects] : _objectsByName) count += objects.size();
-    return count;
-}
-
 ObjectHandle Scene::CreateObject(std::string name, ObjectHandle parent) {
     auto& namesakes = _objectsByName[name];
     SceneObject& object = *namesakes.emplace_back(new SceneObject(std::move(name)));

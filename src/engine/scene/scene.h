@@ -15,7 +15,6 @@ class Scene {
 public:
     const std::string& Name() const { return _name; }
     const std::vector<SceneObject*>& Roots() const { return _roots; }
-    std::size_t ObjectCount() const;
 
     ObjectHandle CreateObject(std::string name, ObjectHandle parent = {});
 

@@ -36,7 +36,7 @@ bool SceneLoader::Update(Scene& scene) {
         Assets().Load<Template>(_templates[_readCount++]);
         return false;
     }
-    if (!IsLoading() || _held) return false;
+    if (!IsLoading()) return false;
 
     const std::string name = std::exchange(*this, {})._name;
     const auto content = Assets().Load<Template>(ScenePath(name));

@@ -22,9 +22,6 @@ public:
     /// Reads one of the scene's templates a frame, then switches.
     void LoadAsync(std::string name);
 
-    /// While held, a scene that is ready waits at kReadyProgress.
-    void HoldSwitch(bool hold) { _held = hold; }
-
     bool IsLoading() const { return !_name.empty(); }
 
     /// 0 to kReadyProgress while loading, 1 otherwise.
@@ -39,7 +36,6 @@ private:
     std::string _name;
     std::vector<std::string> _templates;
     std::size_t _readCount = 0;
-    bool _held = false;
 };
 
 SceneLoader& Scenes();

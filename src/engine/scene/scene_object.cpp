@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 #include "engine/base/callback.h"
 #include "engine/base/log.h"
@@ -95,8 +94,6 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
-
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 ObjectHandle SceneObject::FindChild(std::string_view path) const {
     // Names repeat and may hold "/" themselves, so every child whose name begins the path is tried.

@@ -31,7 +31,6 @@ public:
 
     /// Scenery that never moves.
     bool IsStatic() const { return _static; }
-    void SetStatic(bool isStatic) { _static = isStatic; }
 
     /// The object's own switch. It takes part in the scene only while all above it are active too.
     bool IsActive() const { return _active; }
@@ -57,7 +56,6 @@ public:
 
     /// Later siblings are drawn over earlier ones on a canvas. The index is clamped.
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
 
     /// Follows "Child/Grandchild", through inactive objects too. A trailing "/" is ignored.
     ObjectHandle FindChild(std::string_view path) const;

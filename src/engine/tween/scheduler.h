@@ -44,8 +44,6 @@ public:
 
     void Clear();
 
-    std::size_t Count() const { return _tweens.size(); }
-
 private:
     std::vector<std::unique_ptr<TweenState>> _tweens;
     std::unordered_map<ObjectHandle, std::vector<Handle<TweenState>>> _tweensByTarget;

@@ -13,10 +13,6 @@ WaitUntil WaitGameSec(float seconds) {
     return WaitUntil([endSec = Time().GameSec() + seconds] { return Time().GameSec() >= endSec; });
 }
 
-WaitUntil WaitRealSec(float seconds) {
-    return WaitUntil([endSec = Time().RealSec() + seconds] { return Time().RealSec() >= endSec; });
-}
-
 void SequenceRunner::Start(Handle<Tracked> owner, Sequence sequence) {
     if (!owner) return;
     RunGuarded([&] { sequence._coroutine.resume(); });

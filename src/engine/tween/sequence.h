@@ -11,10 +11,12 @@ namespace engine {
 
 /// A procedure that waits for the engine between its steps:
 ///
-///     Sequence Main::ShowProgress() {
-///         while (Scenes().IsLoading()) co_await NextFrame();
+///     Sequence Blink(ObjectHandle lamp) {
+///         lamp->SetActive(false);
+///         co_await WaitGameSec(0.5f);
+///         lamp->SetActive(true);
 ///     }
-///     StartSequence(*this, ShowProgress());
+///     StartSequence(lamp, Blink(lamp));
 ///
 /// Take arguments by value, and do not make a capturing lambda a sequence: both would dangle after the first wait.
 class [[nodiscard]] Sequence {
@@ -59,7 +61,6 @@ private:
 
 WaitUntil NextFrame();
 WaitUntil WaitGameSec(float seconds);
-WaitUntil WaitRealSec(float seconds);
 
 /// Runs `sequence` up to its first wait at once. It is dropped, wherever it waits, when `owner` is destroyed.
 void StartSequence(Handle<Tracked> owner, Sequence sequence);

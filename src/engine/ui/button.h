@@ -17,7 +17,6 @@ public:
     bool IsPressed() const { return _pressed; }
 
     /// Multiplies the image on the button's own object.
-    Color NormalColor() const { return _normalColor; }
     void SetNormalColor(Color color) { _normalColor = color; }
 
 private:

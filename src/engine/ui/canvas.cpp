@@ -22,11 +22,6 @@ int Canvas::SortOrder() const {
     return _outer ? _outer->SortOrder() : 0;
 }
 
-void Canvas::SetMatch(float widthOrHeight) {
-    _match = widthOrHeight;
-    Fit();
-}
-
 float Canvas::PixelsPerUnit() const {
     const Vec2 ratio = Vec2(ScreenSize()) / kReferenceSize;
     return _match ? ratio.x * std::pow(ratio.y / ratio.x, *_match) : std::min(ratio.x, ratio.y);

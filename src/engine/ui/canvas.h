@@ -19,9 +19,6 @@ public:
     int SortOrder() const;
     void SetSortOrder(int order) { _sortOrder = order; }
 
-    /// 0 makes the window as wide as kReferenceSize, 1 as high. With none, the whole reference size fits inside.
-    void SetMatch(float widthOrHeight);
-
     float PixelsPerUnit() const;
 
     /// Keeps the origin over `target`'s position plus `offset`, as the main camera sees it. Nothing is shown while
@@ -44,6 +41,7 @@ private:
 
     Handle<Canvas> _outer;
     std::optional<int> _sortOrder;
+    /// 0 makes the window as wide as kReferenceSize, 1 as high. With none, the whole reference size fits inside.
     std::optional<float> _match;
     ObjectHandle _followed;
     std::optional<Vec3> _followOffset;
@@ -58,7 +56,6 @@ public:
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
-    void SetBlocksTaps(bool blocks) { _takesTaps = blocks; }
 
 private:
     float _alpha = 1;

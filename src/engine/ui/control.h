@@ -32,7 +32,6 @@ public:
     void Load(const Properties& settings) override;
 
     bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
 
     /// A canvas covers the screen, so a control on the canvas itself is reached only through its children.
     bool BlocksTaps() const override { return !Layout().IsCanvas(); }

@@ -20,20 +20,15 @@ public:
 
     /// A picture that is missing is reported and changes nothing. An empty path goes back to the shape.
     void SetPicture(std::string_view assetPath);
-    void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
-    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
 
     Shape& GetShape() { return _shape; }
-
-    /// Whether a picture is fitted inside the area or stretched over it. A sliced one is always stretched.
-    void SetKeepAspect(bool keepAspect) { _keepAspect = keepAspect; }
 
 private:
     std::shared_ptr<const Texture> _texture;
     Shape _shape;
     float _sliceTexels = 0;
     float _sliceUnits = 0;
-    bool _keepAspect = true;
+    bool _keepAspect = true;  ///< Fits a picture inside the area. A sliced one is always stretched.
 };
 
 }  // namespace engine::ui

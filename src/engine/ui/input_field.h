@@ -23,9 +23,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
 
-    /// In characters; 0 is no limit.
-    void SetMaxLength(int length) { _maxLength = length; }
-
     bool HasFocus() const;
     void Focus();
     void EndEdit();
@@ -45,7 +42,7 @@ private:
 
     std::string _text;
     std::string _composition;
-    int _maxLength = 0;
+    int _maxLength = 0;  ///< In characters; 0 is no limit.
     bool _multiline = false;
     float _secSinceEdit = 0;
     Handle<Text> _label;

@@ -25,7 +25,6 @@ public:
     /// On an axis that stretches, a new size goes on changing with the parent's.
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
-    void SetWidth(float width) { SetSize({width, _size.y}); }
     void SetHeight(float height) { SetSize({_size.x, height}); }
 
     /// The pivot's offset from the anchors.
@@ -36,7 +35,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
 
     /// A fraction of this area, from its bottom left.
-    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);
 
     /// From the object's own space to pixels.

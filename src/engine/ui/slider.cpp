@@ -27,12 +27,6 @@ void Slider::SetValueSilently(float value) {
     if (_handle) _handle->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValueSilently(_value);
-}
-
 void Slider::OnCreate() {
     Control::OnCreate();
     if (const ObjectHandle fill = Owner().FindDescendant("Fill")) _fill = fill->GetOrAddComponent<Rect>();

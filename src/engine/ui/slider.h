@@ -14,10 +14,8 @@ public:
     void Load(const Properties& settings) override;
     bool BlocksTaps() const override { return IsInteractable(); }
 
-    float Value() const { return _value; }
     void SetValue(float value);
     void SetValueSilently(float value);
-    void SetRange(float min, float max);
 
 private:
     void OnCreate() override;

@@ -22,15 +22,11 @@ Tween TweenProperty(Handle<Target> target, std::string_view property, Value (Tar
 
 template <class Target>
 Tween Fade(Handle<Target> target, float to, float durationSec, float delaySec) {
-    const std::string_view property = delaySec > 0 ? "delayed fade" : "color";
+    const std::string_view property = delaySec > 0 ? "delayed fade" : "fade";
     return TweenProperty(target, property, &Target::Alpha, &Target::SetAlpha, to, durationSec).SetDelay(delaySec);
 }
 
 }  // namespace
-
-Tween TweenColor(Handle<Graphic> graphic, Color to, float durationSec) {
-    return TweenProperty(graphic, "color", &Graphic::GetColor, &Graphic::SetColor, to, durationSec);
-}
 
 Tween TweenAlpha(Handle<Graphic> graphic, float to, float durationSec, float delaySec) {
     return Fade(graphic, to, durationSec, delaySec);

@@ -10,8 +10,6 @@ class CanvasGroup;
 class Graphic;
 class Rect;
 
-Tween TweenColor(Handle<Graphic> graphic, Color to, float durationSec);
-
 /// A fade with a delay does not replace the one under way, so a fade in and a later fade out can be started together.
 Tween TweenAlpha(Handle<Graphic> graphic, float to, float durationSec, float delaySec = 0);
 Tween TweenAlpha(Handle<CanvasGroup> group, float to, float durationSec, float delaySec = 0);

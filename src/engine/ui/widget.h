@@ -50,7 +50,6 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     bool BlocksTaps() const override { return _blocksTaps; }
-    void SetBlocksTaps(bool blocks) { _blocksTaps = blocks; }
 
 private:
     Color _color = kWhite;

@@ -43,7 +43,7 @@ void Buy(const std::string& key, int row, int price) {
 
 }  // namespace
 
-bool ShowDialogBuy(std::string_view name, std::string key, int row, int price) {
+bool ShowDialogBuy(std::string_view name, const std::string& key, int row, int price) {
     if (platform::Store().HasKey(key)) return false;
     const std::string question =
         Tr(fmt::format("Would you like to buy a {} for {} coins?\n\n<size=22>You only need to buy once</size>", name,

@@ -40,7 +40,7 @@ tr { display: table-row; vertical-align: inherit }
 td, th { display: table-cell; vertical-align: inherit; padding: 1px }
 )";
 
-engine::Color ToColor(html::web_color color) {
+engine::Color ToColor(const html::web_color& color) {
     return engine::Color(color.red, color.green, color.blue, color.alpha) / 255.0f;
 }
 
@@ -139,7 +139,7 @@ private:
                first.color == next.color;
     }
 
-    void Fill(const html::position& box, html::web_color color, int radius) {
+    void Fill(const html::position& box, const html::web_color& color, int radius) {
         _page.fills.push_back({ToArea(box), ToColor(color), static_cast<float>(radius)});
     }
 

@@ -16,8 +16,8 @@ TEST_F(BodiesTest, NothingThrownPassesAThinWall) {
         "components: {RigidBody: {}, BoxCollider: {size: 0.2}}",
         "components: {RigidBody: {}, SphereCollider: {radius: 0.05}}",
         "components: {RigidBody: {}, BoxCollider: {size: [0.1, 1, 0.02]}}",
-        "{components: {RigidBody: {}, BoxCollider: {size: 0.1}}, children: [{position: [0, 0.3, 0], components: "
-        "{CapsuleCollider: {radius: 0.1, height: 0.4}}}]}",
+        R"({components: {RigidBody: {}, BoxCollider: {size: 0.1}},
+            children: [{position: [0, 0.3, 0], components: {CapsuleCollider: {radius: 0.1, height: 0.4}}}]})",
     };
     Floor();
     Strip({{5, 0}, {5, 50}});

@@ -38,7 +38,7 @@ protected:
         Touch(Up, point);
     }
 
-    Action Note(std::string event) {
+    Action Note(const std::string& event) {
         return [this, event] { _notes.push_back(event); };
     }
 

@@ -75,7 +75,7 @@ Stop PlayAs(const Avatar& avatar) {
             }};
 }
 
-Stop Wear(std::string item, std::vector<std::string> quests) {
+Stop Wear(const std::string& item, std::vector<std::string> quests) {
     return {std::move(quests), [item](Tourist& t) {
                 t.Buy("BtnEditItem", RowOf(Data::_itemDataArray, item));
                 Attend(t);
@@ -83,7 +83,7 @@ Stop Wear(std::string item, std::vector<std::string> quests) {
 }
 
 /// Puts on the golden suit, which ends each student's list, and touches `other`. No key keeps the present student.
-Stop Gild(std::string shopKey, std::string other, std::vector<std::string> quests) {
+Stop Gild(const std::string& shopKey, const std::string& other, std::vector<std::string> quests) {
     return {std::move(quests), [=](Tourist& t) {
                 if (!shopKey.empty()) Become(t, shopKey);
                 t.Buy("BtnEditCloth", static_cast<int>(EditManager::NowClothes().size()) - 1);

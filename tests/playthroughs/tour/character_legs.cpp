@@ -96,7 +96,7 @@ Stop ShootAt(const Quarry& animal) {
     return {{"tapioka_hit_" + animal.key}, play, kAimTries};
 }
 
-Stop Hunt(std::string model, std::vector<std::string> quests) {
+Stop Hunt(const std::string& model, std::vector<std::string> quests) {
     return {std::move(quests), [=](Tourist& t) { t.Defeat(Face(t, model)); }, kTrophyTries};
 }
 
@@ -110,11 +110,12 @@ Leg EverySpecies(std::string name, Stop (*stopFor)(const Quarry&)) {
 
 // Others who are spawned
 
-Stop Find(std::string model, std::string quest) {
+Stop Find(const std::string& model, std::string quest) {
     return {{quest}, [=](Tourist& t) { t.WalkInto(Face(t, model)->_m); }};
 }
 
-Stop Gather(int count, std::string model, std::vector<std::string> quests, std::vector<std::string> motions = {}) {
+Stop Gather(int count, const std::string& model, std::vector<std::string> quests,
+            const std::vector<std::string>& motions = {}) {
     return {std::move(quests), [=](Tourist& t) {
                 t.Dismiss();
                 for (int i = 0; i < count; ++i) {
@@ -127,11 +128,11 @@ Stop Gather(int count, std::string model, std::vector<std::string> quests, std::
 
 // The district's own
 
-Stop Visit(std::string name, std::string quest) {
+Stop Visit(const std::string& name, std::string quest) {
     return {{quest}, [=](Tourist& t) { t.WalkInto(t.Meet(name)->_m); }};
 }
 
-Stop Fight(std::string name, std::vector<std::string> quests) {
+Stop Fight(const std::string& name, std::vector<std::string> quests) {
     return {std::move(quests), [=](Tourist& t) { t.Defeat(t.Meet(name)); }};
 }
 

@@ -11,7 +11,7 @@ constexpr float kLongestWalkForChestSec = 46;
 constexpr int kMealTries = 150;
 
 /// For each quest that is `prefix` and a number: presets `counter` to one short of it, and does `oneMore`.
-void AddMilestones(Leg& leg, std::string_view prefix, std::string counter, void (*oneMore)(Tourist&)) {
+void AddMilestones(Leg& leg, std::string_view prefix, const std::string& counter, void (*oneMore)(Tourist&)) {
     for (const std::string& quest : QuestKeys(prefix)) {
         const int goal = std::atoi(quest.c_str() + prefix.size());
         if (goal == 0) continue;

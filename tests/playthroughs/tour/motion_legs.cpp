@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kCrowdSize = 14;
 
-Stop Perform(std::vector<std::string> motions, std::vector<std::string> quests) {
+Stop Perform(const std::vector<std::string>& motions, std::vector<std::string> quests) {
     return {std::move(quests), [=](Tourist& t) {
                 for (const std::string& motion : motions) t.Perform(motion);
             }};

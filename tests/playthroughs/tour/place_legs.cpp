@@ -5,7 +5,7 @@ namespace {
 /// The place is noted once a second.
 constexpr double kStaySec = 1.1;
 
-Stop Warp(std::string place, std::vector<std::string> quests) {
+Stop Warp(const std::string& place, std::vector<std::string> quests) {
     return {std::move(quests), [place](Tourist& t) {
                 t.WarpTo(place);
                 t.Game().Wait(kStaySec);
@@ -13,7 +13,7 @@ Stop Warp(std::string place, std::vector<std::string> quests) {
 }
 
 /// The warp ends outside, facing the way in.
-Stop WarpAndEnter(std::string place, std::vector<std::string> quests, float walkSec) {
+Stop WarpAndEnter(const std::string& place, std::vector<std::string> quests, float walkSec) {
     return {std::move(quests), [=](Tourist& t) {
                 t.WarpTo(place);
                 t.Walk(walkSec);

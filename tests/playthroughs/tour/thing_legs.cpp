@@ -12,7 +12,7 @@ constexpr int kPunchesAtWhale = 30;
 constexpr Vec3 kSchoolRoof{-3.8f, GameManager::_highSchoolLoofTop_y, 40};
 
 /// Walks into a thing, and presses the buttons that come up.
-Stop Touch(std::string thing, std::vector<std::string> quests, std::vector<std::string> labels = {}) {
+Stop Touch(const std::string& thing, std::vector<std::string> quests, const std::vector<std::string>& labels = {}) {
     return {std::move(quests), [=](Tourist& t) {
                 t.WalkInto(t.Nearest(thing));
                 for (const std::string& label : labels) t.PressText(label);
@@ -20,7 +20,8 @@ Stop Touch(std::string thing, std::vector<std::string> quests, std::vector<std::
 }
 
 /// Fuses with so many things, does `then` with them, and throws them away.
-Stop Carry(std::vector<std::string> things, std::vector<std::string> quests, std::function<void(Tourist&)> then = {}) {
+Stop Carry(const std::vector<std::string>& things, std::vector<std::string> quests,
+           std::function<void(Tourist&)> then = {}) {
     return {std::move(quests),
             [=](Tourist& t) {
                 for (const std::string& thing : things) t.Fuse(t.Nearest(thing));
@@ -41,7 +42,7 @@ Stop InClassroom(Stop stop) {
 
 std::vector<std::string> Times(int count, const std::string& thing) { return std::vector(count, thing); }
 
-Stop Drink(std::string button, std::string quest) {
+Stop Drink(const std::string& button, std::string quest) {
     return {{quest}, [=](Tourist& t) {
                 t.GoToField();
                 t.WalkInto("Zihanki");
