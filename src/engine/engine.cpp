@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_world.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -40,11 +41,15 @@ struct Engine::Systems {
     PhysicsSystem physics;
     SceneLoader sceneLoader;
     Scene scene;
+    double lastReleaseSec = 0;
 };
 
 namespace {
 
 Engine::Systems* running = nullptr;
+
+/// A model or picture that nothing shows stays at least this long, in case it is wanted again.
+constexpr double kReleaseIntervalSec = 20;
 
 void AddTemplateLoaders(AssetLibrary& assets) {
     assets.AddLoader<Properties>(".yaml", [](const std::filesystem::path& file) {
@@ -82,7 +87,12 @@ Engine::~Engine() {
 void Engine::RunFrame(double realDeltaSec) {
     Systems& s = *_systems;
     s.clock.BeginFrame(realDeltaSec);
-    if (s.sceneLoader.Update(s.scene)) s.rendering.BeginScene();
+    if (s.sceneLoader.Update(s.scene)) {
+        s.rendering.BeginScene();
+        ReleaseUnused();
+    } else if (s.clock.RealSec() > s.lastReleaseSec + kReleaseIntervalSec) {
+        ReleaseUnused();
+    }
     s.scene.StartScripts();
 
     s.input.BeginFrame();
@@ -105,6 +115,15 @@ void Engine::RunFrame(double realDeltaSec) {
     s.animations.CatchUp();
     s.scene.EndFrame();
     s.physics.Sync();
+}
+
+// Templates go first, as they hold the meshes and textures of models.
+void Engine::ReleaseUnused() {
+    Systems& s = *_systems;
+    s.assets.ReleaseUnused<Template>();
+    s.assets.ReleaseUnused<Texture>();
+    s.animations.ReleaseUnused();
+    s.lastReleaseSec = s.clock.RealSec();
 }
 
 void Engine::RunInterfaceOnly(double realDeltaSec) {

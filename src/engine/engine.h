@@ -45,6 +45,9 @@ public:
     struct Systems;
 
 private:
+    /// Frees the assets that nothing has used for a while, and those that the last scene has left.
+    void ReleaseUnused();
+
     std::unique_ptr<Systems> _systems;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine_fixture.h"
 
@@ -42,6 +43,31 @@ TEST_P(AudioTest, ASourcePlaysByTheRealClock) {
 
         EXPECT_THAT(Audio().TakeStarted(), testing::ElementsAre(clip->Name(), clip->Name()));
     }
+}
+
+TEST_F(EngineTest, DecodedSoundsStayWithinBoundsAndThoseStillPlayingAreKept) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio().OpenDevice();
+    AudioOutput& output = *Audio().Output();
+    const auto loop = Assets().Load<AudioClip>("Sound/SE_fanfare");
+    output.Start(loop, true, 1);
+    const std::size_t loopBytes = output.DecodedBytes();
+
+    double allSec = 0;
+    for (const std::string& path : Assets().List("Sound", ".ogg")) {
+        const auto clip = Assets().Load<AudioClip>(path);
+        allSec += clip->LengthSec();
+        output.Stop(output.Start(clip, false, 0));
+        EXPECT_LE(output.DecodedBytes(), std::size_t{16} << 20) << path;
+    }
+    constexpr double kBytesPerSec = 44100 * 4;
+    ASSERT_GT(allSec * kBytesPerSec, 24 << 20) << "too few sounds to fill the memory";
+
+    // The loop is still decoded, so starting it again adds nothing.
+    const std::size_t before = output.DecodedBytes();
+    output.Start(loop, true, 1);
+    EXPECT_EQ(output.DecodedBytes(), before);
+    EXPECT_GT(loopBytes, 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Values("absent", "dummy"),

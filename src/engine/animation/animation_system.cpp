@@ -17,4 +17,8 @@ const ClipBinding& AnimationSystem::Bind(const ClipPtr& clip, const std::shared_
     return _bindings.try_emplace({clip.get(), skeleton.get()}, clip, skeleton).first->second;
 }
 
+void AnimationSystem::ReleaseUnused() {
+    std::erase_if(_bindings, [](const auto& entry) { return entry.second.IsSkeletonUnused(); });
+}
+
 }  // namespace engine

@@ -20,8 +20,11 @@ public:
     /// Poses the figures that have come into view, or been given a state, since Advance.
     void CatchUp();
 
-    /// Lasts as long as the engine.
+    /// Lasts as long as the skeleton is in use.
     const ClipBinding& Bind(const ClipPtr& clip, const std::shared_ptr<const Skeleton>& skeleton);
+
+    /// Drops the bindings to skeletons that no rig has any more.
+    void ReleaseUnused();
 
 private:
     std::map<std::pair<const AnimationClip*, const Skeleton*>, ClipBinding> _bindings;

@@ -20,6 +20,9 @@ public:
     /// Writes the local position and rotation of each driven node into `poses`, which has one entry for every node.
     void Sample(float timeSec, std::span<Pose> poses) const;
 
+    /// True once this is all that holds the skeleton.
+    bool IsSkeletonUnused() const { return _skeleton.use_count() == 1; }
+
 private:
     struct Channel {
         const AnimationClip::Track* track;

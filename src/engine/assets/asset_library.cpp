@@ -52,7 +52,8 @@ std::shared_ptr<const void> AssetLibrary::Load(Kind& kind, std::string_view path
 
     // The entry is made first, so an asset that names itself finds nothing instead of recursing.
     const auto [entry, isNew] = kind.loaded.try_emplace(source.key);
-    std::shared_ptr<const void>& asset = entry->second;
+    entry->second.isAsked = true;
+    std::shared_ptr<const void>& asset = entry->second.asset;
     if (!isNew) return asset;
 
     if (!source.loader) {

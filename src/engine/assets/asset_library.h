@@ -41,10 +41,16 @@ public:
         return Resolve(_kinds[typeid(T)], path, {}).loader != nullptr;
     }
 
-    /// Lets go of each `T` that nothing else holds. It is read again when it is next asked for.
+    /// Lets go of each `T` that nothing else holds and that nobody has asked for since the previous call, so that one
+    /// asked for now and then stays. It is read again when it is next asked for.
     template <class T>
     void ReleaseUnused() {
-        std::erase_if(_kinds[typeid(T)].loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+        StringMap<Loaded>& loaded = _kinds[typeid(T)].loaded;
+        for (auto entry = loaded.begin(); entry != loaded.end();) {
+            const bool isUnused = entry->second.asset.use_count() == 1 && !entry->second.isAsked;
+            entry->second.isAsked = false;
+            entry = isUnused ? loaded.erase(entry) : std::next(entry);
+        }
     }
 
     /// The paths of the files with `extension` in `folder` and below it, sorted and spelt as on disk.
@@ -56,9 +62,14 @@ private:
         std::filesystem::path location;
     };
 
+    struct Loaded {
+        std::shared_ptr<const void> asset;  ///< Null for one that failed, or is being loaded.
+        bool isAsked = true;
+    };
+
     struct Kind {
         std::vector<std::pair<std::string, Loader<void>>> loaders;
-        StringMap<std::shared_ptr<const void>> loaded;  ///< Null for one that failed, or is being loaded.
+        StringMap<Loaded> loaded;
     };
 
     struct Source {

@@ -18,23 +18,30 @@ TexturePtr MakeTexture(Image image) {
     return std::make_shared<const Texture>(std::move(image), isSheet ? Texture::Colors::Coarse : Texture::Colors::Full);
 }
 
-/// Many models carry the same picture, such as a student's face in each of her outfits. They get one texture of it.
-TexturePtr SharedTexture(std::string_view encoded) {
-    static std::map<std::size_t, std::weak_ptr<const Texture>> texturesByHash;
-    std::weak_ptr<const Texture>& known = texturesByHash[std::hash<std::string_view>()(encoded)];
-    TexturePtr texture = known.lock();
-    if (!texture) known = texture = MakeTexture(Image::Decode(encoded));
-    return texture;
+/// What is still in use is shared rather than made again, by `key`: many models carry the same picture, such as a
+/// student's face in each of her outfits, and a model that is read again finds the meshes of its living copies.
+template <class T, class Make>
+std::shared_ptr<const T> Shared(std::size_t key, Make make) {
+    static std::map<std::size_t, std::weak_ptr<const T>> known;
+    std::weak_ptr<const T>& entry = known[key];
+    std::shared_ptr<const T> shared = entry.lock();
+    if (!shared) entry = shared = make();
+    return shared;
+}
+
+std::size_t Combine(std::size_t key, std::size_t value) {
+    return key ^ (value + 0x9e3779b97f4a7c15 + (key << 6) + (key >> 2));
 }
 
 class ModelReader {
 public:
-    explicit ModelReader(std::string_view bytes) : _file(bytes) {}
+    explicit ModelReader(std::string_view bytes) : _file(bytes), _key(std::hash<std::string_view>()(bytes)) {}
 
     Template Read() {
         Template root = ReadNode(0);
         if (!_file.Content().skins.empty()) {
-            const auto skeleton = std::make_shared<const Skeleton>(_file.Nodes());
+            const auto skeleton =
+                Shared<Skeleton>(_key, [&] { return std::make_shared<const Skeleton>(_file.Nodes()); });
             root.components.push_back({"Rig", {}, [skeleton] { return std::make_unique<Rig>(skeleton); }});
         }
         return root;
@@ -60,8 +67,8 @@ private:
         std::vector<int> slots;
         MeshData near = ReadMesh(_file, source.mesh, slots, jointCount);
         const auto skin = jointCount > 0 ? std::make_shared<const Skin>(ReadSkin(_file, index, near)) : nullptr;
-        MeshLevels meshes{std::make_shared<const Mesh>(std::move(near))};
-        if (farMesh >= 0) meshes.far = std::make_shared<const Mesh>(ReadMesh(_file, farMesh, slots, jointCount));
+        MeshLevels meshes{SharedMesh(index, false, std::move(near))};
+        if (farMesh >= 0) meshes.far = SharedMesh(index, true, ReadMesh(_file, farMesh, slots, jointCount));
 
         std::vector<Material> materials;
         for (const int material : slots) materials.push_back(material < 0 ? Material() : ReadMaterial(material));
@@ -97,11 +104,21 @@ private:
 
     TexturePtr ReadTexture(int image) {
         TexturePtr& texture = _textures[image];
-        if (!texture) texture = SharedTexture(_file.ViewBytes(_file.Content().images.at(image).bufferView));
+        if (!texture) {
+            const std::string_view encoded = _file.ViewBytes(_file.Content().images.at(image).bufferView);
+            texture = Shared<Texture>(std::hash<std::string_view>()(encoded),
+                                      [&] { return MakeTexture(Image::Decode(encoded)); });
+        }
         return texture;
     }
 
+    std::shared_ptr<const Mesh> SharedMesh(std::size_t node, bool isFar, MeshData data) {
+        return Shared<Mesh>(Combine(_key, node * 2 + (isFar ? 1 : 0)),
+                            [&] { return std::make_shared<const Mesh>(std::move(data)); });
+    }
+
     GltfFile _file;
+    std::size_t _key;  ///< Of the whole file.
     std::map<int, TexturePtr> _textures;
 };
 

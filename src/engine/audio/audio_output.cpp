@@ -15,6 +15,10 @@ namespace {
 constexpr int kSampleRateHz = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr float kMinStreamedSec = 15;
+
+/// Decoded short sounds beyond this are let go, those least lately started first. A few seconds of sound take a
+/// megabyte, and most are heard now and then.
+constexpr std::size_t kMaxDecodedBytes = 12 << 20;
 constexpr int kRepeatForever = -1;
 
 int ToMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
@@ -35,6 +39,7 @@ struct AudioOutput::Decoded {
     }
 
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+    VoiceId lastVoice = kNoVoice;
 };
 
 struct AudioOutput::Stream {
@@ -91,7 +96,11 @@ void AudioOutput::SetMasterVolume(float volume) {
 
 void AudioOutput::StartOnChannel(const std::shared_ptr<const AudioClip>& clip, int repeats, float volume) {
     std::unique_ptr<Decoded>& decoded = _decoded[clip];
-    if (!decoded) decoded = std::make_unique<Decoded>(*clip);
+    if (!decoded) {
+        decoded = std::make_unique<Decoded>(*clip);
+        ForgetLeastUsed(*decoded);
+    }
+    decoded->lastVoice = _lastVoice;
 
     const int channel = Mix_GroupAvailable(-1);
     if (!decoded->chunk || channel < 0) return;
@@ -104,6 +113,34 @@ void AudioOutput::StartStream(const std::shared_ptr<const AudioClip>& clip, int 
     _stream.reset(new Stream{_lastVoice, volume, clip});
     ApplyStreamVolume();
     if (!_stream->music || Mix_PlayMusic(_stream->music.get(), repeats) != 0) ReportUnplayable(*clip);
+}
+
+std::size_t AudioOutput::BytesOf(const Decoded& decoded) { return decoded.chunk ? decoded.chunk->alen : 0; }
+
+std::size_t AudioOutput::DecodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [clip, decoded] : _decoded) bytes += BytesOf(*decoded);
+    return bytes;
+}
+
+void AudioOutput::ForgetLeastUsed(const Decoded& newest) {
+    for (std::size_t bytes = DecodedBytes(); bytes > kMaxDecodedBytes;) {
+        auto oldest = _decoded.end();
+        for (auto entry = _decoded.begin(); entry != _decoded.end(); ++entry) {
+            if (entry->second.get() == &newest || IsPlaying(entry->second->chunk.get())) continue;
+            if (oldest == _decoded.end() || entry->second->lastVoice < oldest->second->lastVoice) oldest = entry;
+        }
+        if (oldest == _decoded.end()) return;
+        bytes -= BytesOf(*oldest->second);
+        _decoded.erase(oldest);
+    }
+}
+
+bool AudioOutput::IsPlaying(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
 }
 
 // The mixer's master volume covers its channels only.

@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 
+struct Mix_Chunk;
+
 namespace engine {
 
 /// The sound device. Short clips are decoded when first played and kept; long ones are decoded as they play, one at a
@@ -24,6 +26,9 @@ public:
     void Stop(VoiceId voice);
     void SetMasterVolume(float volume);
 
+    /// Of the short sounds that are kept decoded.
+    std::size_t DecodedBytes() const;
+
 private:
     static constexpr int kChannelCount = 48;
 
@@ -33,6 +38,11 @@ private:
     void StartOnChannel(const std::shared_ptr<const AudioClip>& clip, int repeats, float volume);
     void StartStream(const std::shared_ptr<const AudioClip>& clip, int repeats, float volume);
     void ApplyStreamVolume() const;
+
+    /// Keeps the decoded sounds within bounds. The newest is always kept, as is any that is playing.
+    void ForgetLeastUsed(const Decoded& newest);
+    static std::size_t BytesOf(const Decoded& decoded);
+    bool IsPlaying(const Mix_Chunk* chunk) const;
 
     /// -1 when the voice has none.
     int ChannelOf(VoiceId voice) const;

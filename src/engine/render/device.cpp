@@ -38,6 +38,12 @@ void Link(GLuint program, std::string_view name) {
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     if (!linked) throw std::runtime_error(fmt::format("The shaders {} do not link: {}", name, log.data()));
+
+    // The program has its own copy now. Detached, the shaders, already marked for deletion, free their compiled code.
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, shaders.size(), &count, shaders.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, shaders[i]);
 }
 
 GLenum ToGl(Attribute::Type type) {

@@ -3,34 +3,18 @@
 #include <optional>
 #include <utility>
 
-#include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/view.h"
-#include "engine/time/clock.h"
 
 namespace engine {
-namespace {
-
-/// A picture that nothing shows stays about this long, in case its screen is opened again.
-constexpr double kReleaseIntervalSec = 20;
-
-}  // namespace
 
 RenderWorld::RenderWorld() = default;
 RenderWorld::~RenderWorld() = default;
 
-void RenderWorld::BeginScene() {
-    ReleaseUnusedPictures();
-    _isSceneNew = true;
-}
-
-void RenderWorld::ReleaseUnusedPictures() {
-    Assets().ReleaseUnused<Texture>();
-    _lastReleaseSec = Time().RealSec();
-}
+void RenderWorld::BeginScene() { _isSceneNew = true; }
 
 void RenderWorld::Watch(Renderer& renderer) { _watched.emplace_back(renderer); }
 
@@ -50,7 +34,6 @@ void RenderWorld::UpdateVisibility() {
 }
 
 void RenderWorld::DrawScene(DrawStats& stats) {
-    if (Time().RealSec() > _lastReleaseSec + kReleaseIntervalSec) ReleaseUnusedPictures();
     if (!_drawer) _drawer = std::make_unique<SceneDrawer>();
     if (std::exchange(_isSceneNew, false)) _drawer->RehearseNextFrame();
     _drawer->Draw(*this, stats);

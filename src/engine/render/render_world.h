@@ -34,7 +34,7 @@ public:
     Roster<ParticleEmitter> emitters;
     std::vector<std::function<void(const Image&)>> captureReceivers;
 
-    /// Frees the pictures that the last scene has left, and has the next frame prepare the device for all of this one.
+    /// Has the next frame prepare the device for all of this scene.
     void BeginScene();
 
     void Watch(Renderer& renderer);
@@ -48,12 +48,9 @@ public:
     void DeliverCaptures();
 
 private:
-    void ReleaseUnusedPictures();
-
     std::vector<Handle<Renderer>> _watched;
     std::unique_ptr<SceneDrawer> _drawer;
     bool _isSceneNew = false;
-    double _lastReleaseSec = 0;
 };
 
 RenderWorld& Rendering();
