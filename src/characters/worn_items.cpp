@@ -13,8 +13,6 @@
 #include "platform/save_store.h"
 #include "player/player.h"
 
-using engine::Contains;
-
 namespace Com {
 namespace {
 

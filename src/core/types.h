@@ -30,7 +30,7 @@ class Texture;
 namespace engine::ui {
 class Button;
 class DragArea;
-class Image;
+class Image;  // NOLINT(bugprone-forward-declaration-namespace): the widget; engine::Image is a picture's pixels
 class Joystick;
 class Slider;
 class Text;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "temp_folder.h"
 
 namespace engine {
 
@@ -26,25 +26,25 @@ protected:
 
     ~EngineTest() override {
         _engine.reset();
-        if (!_ownShareDir.empty()) std::filesystem::remove_all(_ownShareDir);
+        _ownShareDir.reset();
         EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
     }
 
     /// Starts again with these files, given as path and content, beside the authored assets.
     void RestartWithAssets(const std::vector<std::pair<std::string, std::string>>& files) {
         namespace fs = std::filesystem;
-        std::string pattern = fs::temp_directory_path() / "quorvel-XXXXXX";
-        _ownShareDir = mkdtemp(pattern.data());
-        fs::create_directory(_ownShareDir / "assets");
+        _engine.reset();
+        const fs::path& shareDir = _ownShareDir.emplace().Path();
+        fs::create_directory(shareDir / "assets");
         for (const char* folder : {"fonts", "assets/authored"}) {
-            fs::create_directory_symlink(InstalledShareDir() / folder, _ownShareDir / folder);
+            fs::create_directory_symlink(InstalledShareDir() / folder, shareDir / folder);
         }
         for (const auto& [path, content] : files) {
-            const fs::path file = _ownShareDir / "assets" / "test" / path;
+            const fs::path file = shareDir / "assets" / "test" / path;
             fs::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << content;
         }
-        _engine.emplace(EngineConfig{.shareDir = _ownShareDir});
+        _engine.emplace(EngineConfig{.shareDir = shareDir});
     }
 
     static ObjectHandle Make(const std::string& yaml, ObjectHandle parent = {}) {
@@ -59,7 +59,7 @@ protected:
     std::optional<Engine> _engine;
 
 private:
-    std::filesystem::path _ownShareDir;
+    std::optional<TempFolder> _ownShareDir;
 };
 
 }  // namespace engine

@@ -95,8 +95,9 @@ struct Layout {
 template <class Number>
 void Convert(const char* source, const Layout& layout, const tinygltf::Accessor& accessor, float* target,
              std::size_t floatsPerElement) {
-    const float unit =
-        std::is_integral_v<Number> && accessor.normalized ? 1.0f / std::numeric_limits<Number>::max() : 1;
+    const float unit = std::is_integral_v<Number> && accessor.normalized
+                           ? 1.0f / static_cast<float>(std::numeric_limits<Number>::max())
+                           : 1;
     bool isFinite = true;
     for (std::size_t element = 0; element < accessor.count;
          ++element, source += layout.stride, target += floatsPerElement) {
@@ -166,7 +167,8 @@ std::size_t GltfFile::Count(int accessor) {
     return count;
 }
 
-void GltfFile::ReadFloats(int index, float* target, std::size_t floatsPerElement) const {
+void GltfFile::ReadFloats(int index, float* target, std::size_t elementBytes) const {
+    const std::size_t floatsPerElement = elementBytes / sizeof(float);
     const tinygltf::Accessor& accessor = _content.accessors[index];
     const std::string_view bytes = ViewBytes(accessor.bufferView);
     const int stride = accessor.ByteStride(_content.bufferViews[accessor.bufferView]);

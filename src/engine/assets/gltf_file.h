@@ -30,14 +30,14 @@ public:
     template <class Element>
     std::vector<Element> Read(int accessor) {
         std::vector<Element> elements(Count(accessor), Element(1));
-        ReadFloats(accessor, reinterpret_cast<float*>(elements.data()), sizeof(Element) / sizeof(float));
+        ReadFloats(accessor, reinterpret_cast<float*>(elements.data()), sizeof(Element));
         return elements;
     }
 
 private:
     void AddNode(int source, std::size_t parent, std::size_t siblingIndex, int depth);
     std::size_t Count(int accessor);
-    void ReadFloats(int accessor, float* target, std::size_t floatsPerElement) const;
+    void ReadFloats(int accessor, float* target, std::size_t elementBytes) const;
 
     tinygltf::Model _content;
     Skeleton _skeleton;

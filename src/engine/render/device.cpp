@@ -53,6 +53,11 @@ GLenum ToGl(Attribute::Type type) {
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
+/// A place in the bound buffer, in the form the calls that read from one take.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): it never points to memory
+}
+
 }  // namespace
 
 Program::Program(std::string_view name, std::string_view defines) : _id(glCreateProgram()) {
@@ -93,7 +98,7 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, ToGl(attribute.type),
                               attribute.type != Attribute::Type::Float, static_cast<GLsizei>(vertexSize),
-                              reinterpret_cast<const void*>(attribute.offset));
+                              BufferOffset(attribute.offset));
     }
 }
 
@@ -116,7 +121,7 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, DrawStats& stats) const {
     glBindVertexArray(_vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
     stats.triangles += static_cast<int>(indexCount / 3);
     ++stats.drawCalls;
 }
