@@ -17,11 +17,13 @@ constexpr std::string_view kStyle = R"(
 body { margin: 14px 40px 24px; background: #015D3E; color: #F1F3F2; font-size: 16px; text-align: center }
 h1 { margin: 0 0 10px; color: #FFE27A; font-size: 30px }
 h2 { margin: 8px 0 4px; color: #9FE8C4; font-size: 18px }
-.line { height: 24px; margin: 3px 0; padding: 4px 12px 2px; border-radius: 8px; background: #0B6E4C; text-align: left }
+.line { min-height: 24px; overflow: hidden; margin: 3px 0; padding: 4px 12px 2px; border-radius: 8px; background: #0B6E4C;
+        text-align: left }
 .line.own { background: #FFE27A; color: #4A3320 }
-.rank { display: inline-block; width: 34px; color: #FFE27A }
+.rank { float: left; width: 34px; color: #FFE27A }
+.who { margin-left: 34px }
 .own .rank { color: #E5533D }
-.figure { float: right }
+.figure { float: right; max-width: 78%; margin-left: 10px; text-align: right }
 .column { float: left; width: 48%; margin: 0 1% }
 .row { clear: both }
 .grade { margin: 3px 0; padding: 12px; border-radius: 16px; background: #FFF8E7; color: #4A3320 }
@@ -127,7 +129,7 @@ std::string Line(std::string_view labelHtml, std::string_view figureHtml, bool i
 }
 
 std::string PlaceLine(const Place& place) {
-    return Line(fmt::format("<span class='rank'>{}</span>{}", place.rank, Escape(place.name)),
+    return Line(fmt::format("<span class='rank'>{}</span><div class='who'>{}</div>", place.rank, Escape(place.name)),
                 engine::WithCommas(place.figure), place.isAsker);
 }
 
