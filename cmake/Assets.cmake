@@ -2,7 +2,7 @@
 set(QUORVEL_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quorvel)
 
 # The picture of the window and the desktop entry, below that folder.
-set(QUORVEL_ICON assets/animals/Img/IconPenguin.png)
+set(QUORVEL_ICON assets/animals/Img/AppIcon.png)
 
 file(MAKE_DIRECTORY ${QUORVEL_SHARE_DIR}/assets ${QUORVEL_SHARE_DIR}/fonts ${QUORVEL_SHARE_DIR}/downloads)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${QUORVEL_SHARE_DIR}/assets/authored SYMBOLIC)

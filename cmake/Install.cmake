@@ -11,5 +11,11 @@ file(REAL_PATH ${QUORVEL_FALLBACK_FONT} fallback_font)
 install(FILES ${main_font} DESTINATION share/quorvel/fonts RENAME main.otf)
 install(FILES ${fallback_font} DESTINATION share/quorvel/fonts RENAME fallback.ttf)
 
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/quorvel.desktop DESTINATION share/applications)
-install(FILES ${QUORVEL_SHARE_DIR}/${QUORVEL_ICON} DESTINATION share/icons/hicolor/128x128/apps RENAME quorvel.png)
+# The desktop entry names the program by its full path, as the prefix's bin folder need not be on the PATH. It is
+# written when installing, since only then is the prefix known.
+install(CODE "
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX OUTPUT_VARIABLE prefix)
+  cmake_path(APPEND prefix bin quorvel OUTPUT_VARIABLE program)
+  configure_file(\"${PROJECT_SOURCE_DIR}/src/app/quorvel.desktop.in\" \"${PROJECT_BINARY_DIR}/quorvel.desktop\" @ONLY)
+  file(INSTALL \"${PROJECT_BINARY_DIR}/quorvel.desktop\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")")
+install(FILES ${QUORVEL_SHARE_DIR}/${QUORVEL_ICON} DESTINATION share/icons/hicolor/256x256/apps RENAME quorvel.png)

@@ -11,6 +11,10 @@ namespace {
 constexpr float kIconYawDeg = 32;
 constexpr float kIconPitchDeg = 10;
 
+/// The penguin stands for the game on the desktop and on its window, at a size that icon themes list.
+constexpr std::string_view kAppIconSpecies = "penguin";
+constexpr Shot kAppIconShot{.width = 256, .height = 256};
+
 /// The home scene's preview walks, except the penguin's, which runs.
 bool IsPreview(const Clip& clip) { return clip.name.ends_with("_walk") || clip.name == "penguin_run"; }
 
@@ -63,6 +67,10 @@ void WriteSpecies(const Output& output, const Species& species, const Animal& an
         output.WritePicture("Img/Icon" + species.icon, Portrait({.model = &animal.model}, kIconYawDeg, kIconPitchDeg));
     }
     if (species.key == "bear") output.WritePicture("Img/IconGoldenBear", GoldenPortrait(animal.model));
+    if (species.key == kAppIconSpecies) {
+        output.WritePicture("Img/AppIcon",
+                            Portrait({.model = &animal.model}, kIconYawDeg, kIconPitchDeg, kAppIconShot));
+    }
     if (!clips.empty()) output.WriteSheet("clips_" + species.key, [&] { return Filmstrips(animal, clips); });
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -52,9 +53,18 @@ utsname SystemName() {
     return name;
 }
 
+/// Services and some launchers start programs without HOME, and the save is then not to land wherever the game was
+/// started from.
+std::filesystem::path HomeDir() {
+    std::filesystem::path home = Environment("HOME");
+    if (home.is_absolute()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : home;
+}
+
 std::string UserDir(const char* variable, std::string_view belowHome) {
     std::filesystem::path base = Environment(variable);
-    if (!base.is_absolute()) base = std::filesystem::path(Environment("HOME")) / belowHome;
+    if (!base.is_absolute()) base = HomeDir() / belowHome;
     return base / "quorvel";
 }
 
