@@ -26,6 +26,7 @@ constexpr float kGaugeTop = 36;
 
 /// The header's buttons take up this much of the top of the screen.
 constexpr float kHeaderHeight = 62;
+constexpr float kBubbleMargin = 4;
 
 constexpr float kBubbleRange = 3;
 constexpr float kForcedBubbleRange = 7;
@@ -58,12 +59,14 @@ void NPC::InitOverhead(float nameHeight) {
 
 void NPC::PlaceOverhead() {
     // From close by, a head is at the top of the screen or beyond it. The whole stack then comes down together.
-    const float top = _fukidasi->IsActive() ? kBubbleY + _fukidasi->GetComponent<ui::Rect>()->Size().y : kGaugeTop;
-    for (const ObjectHandle widget :
-         {_fukidasi, ObjectHandle(_slider->Owner()), ObjectHandle(_foverNameText->Owner())}) {
-        widget->GetComponentInParent<ui::Canvas>()->Follow(_m, {0, _nameHeight * _t->LocalScale().y, 0},
-                                                           kHeaderHeight + top);
+    const Vec2 bubble = _fukidasi->GetComponent<ui::Rect>()->Size();
+    const float top = _fukidasi->IsActive() ? kBubbleY + bubble.y : kGaugeTop;
+    const Vec3 head{0, _nameHeight * _t->LocalScale().y, 0};
+    for (const ObjectHandle widget : {ObjectHandle(_slider->Owner()), ObjectHandle(_foverNameText->Owner())}) {
+        widget->GetComponentInParent<ui::Canvas>()->Follow(_m, head, kHeaderHeight + top);
     }
+    // Someone at the side of the view says all of it.
+    _fukidasi->GetComponentInParent<ui::Canvas>()->Follow(_m, head, kHeaderHeight + top, bubble.x / 2 + kBubbleMargin);
 }
 
 std::string NPC::NextLine() const {
