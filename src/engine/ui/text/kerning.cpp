@@ -110,7 +110,7 @@ Kerning::Kerning(std::vector<std::uint8_t> table) : _table(std::move(table)) {
         }
     }
     std::ranges::sort(indices);
-    indices.erase(std::ranges::unique(indices).begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
 
     for (const unsigned index : indices) {
         if (index >= read.U16(lookups)) continue;
