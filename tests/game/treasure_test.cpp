@@ -82,11 +82,16 @@ TEST_F(TreasureTest, AChestComesOutInTheOpenOnThePlayersSide) {
         float yawDeg;
     };
     constexpr Vec3 kClassroom{-5.24f, -1.248f, -1.92f};
+    // clang-format off
     constexpr Case kCases[] = {
-        {"a classroom, towards the corridor", kClassroom, 90}, {"a classroom, towards the next", kClassroom, 0},
-        {"a classroom, towards the board", kClassroom, 180},    {"the entrance", {-29.341f, -1.3f, 26.89204f}, 86.54f},
-        {"the gym", {-83.52f, -0.8f, 82.87f}, 37.5f},          {"the field", {-107, -1.3f, 165}, 0},
+        {"a classroom, towards the corridor", kClassroom,                    90},
+        {"a classroom, towards the next",     kClassroom,                    0},
+        {"a classroom, towards the board",    kClassroom,                    180},
+        {"the entrance",                      {-29.341f, -1.3f, 26.89204f},  86.54f},
+        {"the gym",                           {-83.52f, -0.8f, 82.87f},      37.5f},
+        {"the field",                         {-107, -1.3f, 165},            0},
     };
+    // clang-format on
     const engine::QueryFilter scenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
     const auto pop = [&](Vec3 position, float yawDeg) {
         Game().Teleport(position, yawDeg);
