@@ -4,6 +4,7 @@
 
 #include "core/hub.h"
 #include "core/objects.h"
+#include "core/scroll.h"
 #include "core/timers.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -89,11 +90,16 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     Float(label, startY, options.alpha).OnComplete([toast] { toast->Destroy(); });
 }
 
-/// Waits for a place among the toasts on the screen, but not until its news is stale.
+/// A list fills the screen, and news of the game behind it would cover its rows.
+bool IsListOpen() { return Scroll::_prebScroll && Scroll::_prebScroll->IsActiveInHierarchy(); }
+
+/// Waits for a place among the toasts on the screen, but not until its news is stale. Behind a list the news keeps.
 void ShowWhenThereIsRoom(const std::string& msg, const ToastOptions& options, float patienceSec) {
     std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
-    if (_AddAnimeTxtArray.size() < kMaxShown || patienceSec <= 0) return ShowToast(msg, options);
-    SetTimeout([=] { ShowWhenThereIsRoom(msg, options, patienceSec - kRetrySec); }, kRetrySec);
+    const bool isHeld = options.canWait && IsListOpen();
+    if (!isHeld && (_AddAnimeTxtArray.size() < kMaxShown || patienceSec <= 0)) return ShowToast(msg, options);
+    const float patienceLeft = isHeld ? patienceSec : patienceSec - kRetrySec;
+    SetTimeout([=] { ShowWhenThereIsRoom(msg, options, patienceLeft); }, kRetrySec);
 }
 
 }  // namespace

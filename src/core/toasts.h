@@ -9,7 +9,7 @@ struct ToastOptions {
     float txtW = 0;               ///< When above 0, the side of the label's box.
     float alpha = 0.7f;
     bool isMostFront = false;
-    bool canWait = false;  ///< News that keeps: while the screen is full of toasts, it waits its turn.
+    bool canWait = false;  ///< News that keeps: it waits its turn while the screen is full of toasts or a list is open.
 };
 
 /// Shows `msg` for four seconds, two seconds after the previous request at the earliest. Untagged text is black.

@@ -32,7 +32,8 @@ Tween _questShowInterval;
 
 void ShowNextQuest() {
     if (const auto title = Quest::GetNextQuest()) {
-        Com::AddAnimeTxt(White(Sized(20, Tr("Next quest", "次のクエスト") + "\n" + Yellow(*title))), {.alpha = 1});
+        Com::AddAnimeTxt(White(Sized(20, Tr("Next quest", "次のクエスト") + "\n" + Yellow(*title))),
+                         {.alpha = 1, .canWait = true});
     }
     StartIntervalQuestNotice();
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "game/hit_test.h"
 #include "game/scene_state.h"
+#include "player/targets.h"
 
 namespace GameManager {
 namespace {
@@ -24,6 +25,9 @@ constexpr int kMilestones[] = {3, 10, 25, 50, 100, 200, 300, 400, 500, 600, 700,
 constexpr float kFirstWalkSec = 10;
 constexpr float kMinWalkSec = 30, kMaxWalkSec = 45;
 constexpr float kMinDistance = 10, kMaxDistance = 20;
+/// Less room than this before a wall, and the chest waits until the player turns.
+constexpr float kLeastRoom = 3;
+constexpr float kWallClearance = 0.6f;
 
 constexpr int kGemChestsFirst = 2;
 constexpr float kCoinChestChance = 0.33f;
@@ -88,11 +92,14 @@ void Open(ObjectHandle chest, const Prize& prize) {
 void PopTakara() {
     Chests& chests = SceneState<Chests>();
     if (_this->_takaraWalkTime <= chests._nextTakaraPopTime) return;
+    // Where the player can see it: not behind a wall, nor half inside one.
+    const Vec3 from = _player->Position() + engine::kUp;
+    const Vec3 pos = StopAtWalls(from, from + _player->Forward() * Com::R(kMinDistance, kMaxDistance), kWallClearance);
+    if (glm::distance(from, pos) < kLeastRoom) return;
     _this->_takaraWalkTime = 0;
     chests._nextTakaraPopTime = Com::R(kMinWalkSec, kMaxWalkSec);
     engine::Destroy(chests._nowTakara);
 
-    const Vec3 pos = _player->Position() + _player->Forward() * Com::R(kMinDistance, kMaxDistance) + engine::kUp;
     const Prize prize = DrawPrize(chests._takaraCount);
     const ObjectHandle chest = chests._nowTakara =
         Com::AddChild(prize.isGreen ? "Prefab/TakaraGreen" : "Prefab/TakaraBlue", {}, "TakaraDrop", pos);

@@ -200,6 +200,8 @@ private:
     // overhead.cpp
     void InitOverhead(float nameHeight);
     void PlaceOverhead();
+    /// Lifts the bubble clear of those of characters nearer the camera.
+    void RiseOverBubbles();
     void ShowName(bool isShown);
     void UpdateBubble();
     void UpdateGauge();

@@ -18,6 +18,8 @@ namespace {
 
 /// Thinner than the player, so that it always fits where the boom starts.
 constexpr float kLensRadius = 0.09f;
+constexpr float kGrazeDistance = 0.02f;
+constexpr float kGrazeCos = 0.2f;
 
 constexpr float kEaseSharePerSec = 5;
 constexpr float kMaxNearClip = 0.5f;
@@ -42,6 +44,8 @@ constexpr float kCrowdedGap = 0.9f;
 constexpr float kOverheadGap = 0.7f;
 constexpr float kTiltShare = 0.75f;
 constexpr float kMaxTiltDeg = 45;
+/// However crowded, the view's middle passes no further beyond the avatar's chest than this.
+constexpr float kMostPastChestDeg = 20;
 constexpr float kMaxPitchDeg = 80;
 constexpr float kEngulfMargin = 0.2f;
 
@@ -83,13 +87,15 @@ Bounds FigureBounds() {
 
 float HalfLength(const Bounds& bounds) { return std::max(-bounds.min.z, bounds.max.z); }
 
-/// How much further down a camera that only got to `eye` must look to see the avatar about where it would have.
-float TiltDeg(Vec3 wanted, Vec3 eye) {
+/// How much further down a camera that only got to `eye` must look to see the avatar about where it would have. Right
+/// over the avatar, as with its back to a wall, that is nearly straight down.
+float TiltDeg(Vec3 wanted, Vec3 eye, float pitchDeg) {
     const Vec3 chest = Player::_m->Position() + engine::kUp * (kChestShare * AvatarBounds().max.y);
     const auto dipDeg = [chest](Vec3 from) {
         return glm::degrees(std::atan2(from.y - chest.y, glm::dot(chest - from, Player::_m->Forward())));
     };
-    return std::clamp(kTiltShare * (dipDeg(eye) - dipDeg(wanted)), 0.0f, kMaxTiltDeg);
+    const float softened = std::clamp(kTiltShare * (dipDeg(eye) - dipDeg(wanted)), 0.0f, kMaxTiltDeg);
+    return std::max(softened, dipDeg(eye) - pitchDeg - kMostPastChestDeg);
 }
 
 bool Engulfs(const engine::Renderer& renderer, Vec3 eye) {
@@ -132,7 +138,7 @@ void CameraBoom::LateUpdate() {
     arm.y = std::max(arm.y, controller.FeetHeight() + drawOffset.y + kLowestEye - root.y);
     const Vec3 reached = RiseOverFigure(Extend(root, arm), root);
     Owner().SetLocalEuler(
-        {std::min(_pitchDeg + TiltDeg(root + arm - drawOffset, reached - drawOffset), kMaxPitchDeg), 0, 0});
+        {std::min(_pitchDeg + TiltDeg(root + arm - drawOffset, reached - drawOffset, _pitchDeg), kMaxPitchDeg), 0, 0});
 
     const Vec3 eye = ClearNearPlane(reached, *camera) - drawOffset;
     Owner().SetPosition(Owner().Position() + eye - camera->Owner().Position());
@@ -204,6 +210,13 @@ void CameraBoom::SkipWhatEngulfs(Vec3 eye) {
 
 float CameraBoom::FreeShare(Vec3 from, Vec3 to) const {
     const float length = glm::distance(from, to);
-    const auto hit = engine::SphereCast(from, kLensRadius, to - from, length, _obstacles);
+    auto hit = engine::SphereCast(from, kLensRadius, to - from, length, _obstacles);
+    // A lens that starts against a wall and moves along it, as when it rises with the avatar's back to the wall, is
+    // not stopped by that wall.
+    const bool grazes = hit && hit->distance < kGrazeDistance &&
+                        std::abs(glm::dot(hit->normal, engine::Normalized(to - from))) < kGrazeCos;
+    if (grazes) {
+        hit = engine::SphereCast(from + hit->normal * kGrazeDistance, kLensRadius, to - from, length, _obstacles);
+    }
     return hit ? hit->distance / length : 1;
 }

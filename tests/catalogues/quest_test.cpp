@@ -36,6 +36,21 @@ TEST_F(QuestProgressTest, AReportBeforeAnySceneIsCounted) {
     EXPECT_EQ(Store().GetInt("endQuestCount"), 2);
 }
 
+TEST_F(QuestProgressTest, NewsOfTheGameWaitsBehindTheQuestList) {
+    EnterGame();
+    Quest::SaveQuestData("ride");
+    ASSERT_TRUE(WaitForText("FUSION!\" cleared!"));
+
+    Game().Tap("UI_Param/BtnQuest");
+    Game().Wait(0.1);
+    EXPECT_FALSE(Shows("cleared!")) << "the notice that was on the screen";
+    Quest::SaveQuestData("drop");
+    EXPECT_FALSE(WaitForText("cleared!", 20)) << "the notices of the list's opening and of a drop";
+
+    Game().Tap("BtnCloseQuest");
+    EXPECT_TRUE(WaitForText("Open the QUEST\" cleared!"));
+}
+
 /// The list of the home scene, in the language of the parameter.
 class QuestListTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:

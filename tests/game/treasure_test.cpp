@@ -3,6 +3,7 @@
 #include <set>
 
 #include "catalogues/quest.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
 #include "npc/npc.h"
@@ -72,6 +73,51 @@ TEST_F(TreasureTest, ChestsHoldCoinsOrGemsThatGrowWithTheQuestsCleared) {
     EXPECT_EQ(kinds.size(), 3u);
     EXPECT_EQ(Quest::LoadQuestClearCount("getTakara_25"), 1);
     EXPECT_FALSE(Quest::IsClear("getTakara_26"));
+}
+
+TEST_F(TreasureTest, AChestComesOutInTheOpenOnThePlayersSide) {
+    struct Case {
+        const char* where;
+        Vec3 position;
+        float yawDeg;
+    };
+    constexpr Vec3 kClassroom{-5.24f, -1.248f, -1.92f};
+    // clang-format off
+    constexpr Case kCases[] = {
+        {"a classroom, towards the corridor", kClassroom,                    90},
+        {"a classroom, towards the next",     kClassroom,                    0},
+        {"a classroom, towards the board",    kClassroom,                    180},
+        {"the entrance",                      {-29.341f, -1.3f, 26.89204f},  86.54f},
+        {"the gym",                           {-83.52f, -0.8f, 82.87f},      37.5f},
+        {"the field",                         {-107, -1.3f, 165},            0},
+    };
+    // clang-format on
+    const engine::QueryFilter scenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
+    const auto pop = [&](Vec3 position, float yawDeg) {
+        Game().Teleport(position, yawDeg);
+        Game().Wait(0.5);
+        GameManager::_this->_takaraWalkTime = 46;
+        GameManager::PopTakara();
+        Game().Wait(3);
+        return Game().Object("TakaraDrop");
+    };
+    for (const auto& [where, position, yawDeg] : kCases) {
+        SCOPED_TRACE(where);
+        const ObjectHandle chest = pop(position, yawDeg);
+        ASSERT_TRUE(chest);
+        const Vec3 middle = chest->Position() + engine::kUp * 0.3f;
+        const Vec3 eye = Player::_m->Position() + engine::kUp * 1.2f;
+        EXPECT_FALSE(engine::Raycast(eye, middle - eye, glm::distance(eye, middle), scenery)) << "behind a wall";
+        EXPECT_TRUE(engine::OverlapSphere(middle, 0.2f, scenery).empty()) << "buried";
+        chest->DestroyNow();
+    }
+
+    const Vec3 eye = kClassroom + engine::kUp;
+    const auto wall = engine::Raycast(eye, {1, 0, 0}, 20, scenery);
+    ASSERT_TRUE(wall);
+    const Vec3 nearWall = kClassroom + Vec3(wall->distance - 1, 0, 0);
+    EXPECT_FALSE(pop(nearWall, 90)) << "no room before the wall";
+    EXPECT_TRUE(pop(nearWall, 270));
 }
 
 TEST_F(TreasureTest, OneDefeatInFifteenLeavesTheTrophyOfItsKind) {

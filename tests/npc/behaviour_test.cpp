@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/species.h"
@@ -32,6 +33,32 @@ TEST_F(BehaviourTest, EveryoneWalksAtAnEasyPaceEvenAfterAPause) {
         EXPECT_GT(farthest, 1);
         EXPECT_LT(fastest, 1.7f);
         npc->Destroy();
+    }
+}
+
+TEST_F(BehaviourTest, NeighboursSpeakInBubblesThatDoNotCoverEachOther) {
+    EnterGame();
+    GoToEmptyField();
+    std::vector<Handle<NPC>> crowd;
+    for (const float aside : {-0.5f, 0.0f, 0.5f, 1.0f}) {
+        crowd.push_back(NPCAnimal::Add("sheep", {}, kField + Vec3(aside, 0, 4 + aside)));
+        crowd.back()->_isDontMove = true;
+    }
+    Game().Wait(1);
+    for (const Handle<NPC>& sheep : crowd) sheep->ShowFukidasi();
+    Game().Wait(0.5);
+
+    std::vector<ui::Box> bubbles;
+    for (const Handle<NPC>& sheep : crowd) {
+        ASSERT_TRUE(sheep->_fukidasi->IsActiveInHierarchy());
+        bubbles.push_back(sheep->_fukidasi->GetComponent<ui::Rect>()->ScreenBounds());
+    }
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+            const ui::Box &a = bubbles[i], &b = bubbles[j];
+            EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+                << i << " and " << j;
+        }
     }
 }
 

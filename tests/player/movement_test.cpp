@@ -158,6 +158,21 @@ TEST_F(MovementTest, TheCameraShowsSmallAndLargeAvatarsWholeAndStaysOnTheirSideO
     }
 }
 
+TEST_F(MovementTest, WithItsBackToAWallTheAvatarIsSeenFromAbove) {
+    // Against the gym's west wall, facing into the hall.
+    constexpr Vec3 kAtTheWall{-84.89f, -0.79f, 101.14f};
+    for (const std::string_view model : {kBoy, {"Animal/Prefabs/penguin"}}) {
+        SCOPED_TRACE(model);
+        StartAs(model);
+        Game().Teleport(kAtTheWall, 101);
+        Game().Wait(2);
+        const engine::Bounds body = Avatar()._smr->WorldBounds();
+        const Vec3 pixel = Com::_camera->WorldToScreen({body.Center().x, body.max.y, body.Center().z});
+        EXPECT_TRUE(pixel.z > 0 && pixel.y > 0 && pixel.y < _options.size.y) << pixel.y;
+        EXPECT_GT(Com::_camera->Owner().Position().y, body.max.y) << "inside the avatar";
+    }
+}
+
 TEST_F(MovementTest, EveryAvatarStartsWalksAndLandsABlow) {
     StartAs();
     const std::vector<CharaData> avatars = Data::_editCharaDataArray;

@@ -27,8 +27,9 @@ float Canvas::PixelsPerUnit() const {
     return _match ? ratio.x * std::pow(ratio.y / ratio.x, *_match) : std::min(ratio.x, ratio.y);
 }
 
-void Canvas::Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom) {
+void Canvas::Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom, float sideroom) {
     _headroom = headroom;
+    _sideroom = sideroom;
     _followed = target;
     _followOffset = offset;
 }
@@ -42,6 +43,9 @@ std::optional<Affine> Canvas::ToScreen() const {
         if (seen.z <= 0) return {};
         origin = {seen.x, static_cast<float>(ScreenSize().y) - seen.y};
         if (_headroom) origin.y = std::max(origin.y, *_headroom * PixelsPerUnit());
+        const float width = static_cast<float>(ScreenSize().x);
+        const float side = std::min(_sideroom * PixelsPerUnit(), width / 2);
+        if (origin.x >= 0 && origin.x <= width) origin.x = std::clamp(origin.x, side, width - side);
     }
     const float scale = PixelsPerUnit();
     return Affine{{scale, 0}, {0, -scale}, origin};

@@ -23,8 +23,9 @@ public:
 
     /// Keeps the origin over `target`'s position plus `offset`, as the main camera sees it. Nothing is shown while
     /// that point is behind the camera. With an empty target, `offset` is a fixed point of the world. With `headroom`,
-    /// the origin stays at least that many units below the top of the window.
-    void Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom = {});
+    /// the origin stays at least that many units below the top of the window; with `sideroom`, while the point is in
+    /// the window, that far from its sides.
+    void Follow(ObjectHandle target, Vec3 offset, std::optional<float> headroom = {}, float sideroom = 0);
 
     /// From units to pixels. None while the followed point is behind the camera.
     std::optional<Affine> ToScreen() const;
@@ -46,6 +47,7 @@ private:
     ObjectHandle _followed;
     std::optional<Vec3> _followOffset;
     std::optional<float> _headroom;
+    float _sideroom = 0;
 };
 
 /// Fades its object and all below it as one, and can let taps pass through them.

@@ -73,5 +73,21 @@ TEST_F(LayoutTest, AFollowingCanvasHangsOverItsFigureAndHidesBehindTheCamera) {
     EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
 }
 
+TEST_F(LayoutTest, AFollowingCanvasKeepsItsSideroomWhileItsFigureIsInView) {
+    Make("components: {Camera: {fieldOfView: 90}}");
+    const ObjectHandle figure = Make("{position: [0, 0, 4]}");
+    const ObjectHandle canvas = Make("components: {Canvas: {}}", figure);
+    canvas->GetComponent<Canvas>()->Follow(figure, {0, 2, 0}, {}, 100);
+    const ObjectHandle label = Make("components: {Rect: {size: [200, 20]}, Text: {text: Hello}}", canvas);
+
+    // 90 pixels for each unit aside, and a sideroom of 160 pixels. A figure out of view leaves a sliver of its label in
+    // view, whose middle is 40 pixels from the side.
+    constexpr std::pair<float, float> kCases[] = {{0, 640}, {2, 820}, {6, 1120}, {-6, 160}, {8, 1240}, {-8, 40}};
+    for (const auto& [aside, x] : kCases) {
+        figure->SetPosition({aside, 0, 4});
+        EXPECT_THAT(ScreenPoint(*label), testing::Optional(IsNear(Vec2(x, 180), 0.5f))) << aside;
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui

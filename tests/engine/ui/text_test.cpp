@@ -4,6 +4,7 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/text/kerning.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/utf8.h"
 
@@ -91,6 +92,52 @@ TEST_F(TextTest, ShrinksUntilItFitsAndKeepsWordsWhole) {
     EXPECT_LT(label->Lines().letters[0].letter.size, 20);
     label->Layout().SetSize(label->PreferredSize());
     EXPECT_EQ(label->Lines().letters[0].letter.size, 20);
+}
+
+TEST(Kerning, ReadsPairsOfGlyphsAndPairsOfClasses) {
+    // Two kerning lookups: glyph 5 before 7 by -80; glyphs 10 and 11 before 20 and 21, through an extension, by -30.
+    const std::vector<std::uint16_t> parts[] = {
+        {1, 0, 0, 10, 26},                   // the header: features at 10, lookups at 26
+        {1, 0x6b65, 0x726e, 8, 0, 2, 0, 1},  // "kern", with lookups 0 and 1
+        {2, 6, 38},                          // the lookups, at 32 and 64
+        {2, 0, 1, 8},                        // pairs of glyphs
+        {1, 12, 4, 0, 1, 18, 1, 1, 5, 1, 7, 0xffb0},
+        {9, 0, 1, 8, 1, 2, 0, 8},  // an extension, to pairs of classes
+        {2, 24, 4, 0, 34, 46, 2, 2, 0, 0, 0, 0xffe2},
+        {2, 1, 10, 12, 0},  // their coverage, and the classes on each side
+        {1, 10, 3, 1, 1, 0},
+        {2, 1, 20, 21, 1},
+    };
+    std::vector<std::uint8_t> table;
+    for (const auto& part : parts) {
+        for (const std::uint16_t word : part) table.insert(table.end(), {std::uint8_t(word >> 8), std::uint8_t(word)});
+    }
+
+    struct Case {
+        unsigned left, right;
+        int adjustment;
+    };
+    constexpr Case kCases[] = {{5, 7, -80},   {5, 8, 0},   {7, 5, 0}, {10, 21, -30},
+                               {11, 20, -30}, {12, 20, 0}, {10, 7, 0}};
+    const Kerning kerning(table);
+    for (const auto [left, right, adjustment] : kCases) EXPECT_EQ(kerning.Between(left, right), adjustment) << left;
+
+    table.resize(table.size() - 2);
+    EXPECT_EQ(Kerning(table).Between(11, 20), 0) << "a table cut short";
+    EXPECT_EQ(Kerning(std::vector<std::uint8_t>{}).Between(5, 7), 0);
+}
+
+TEST_F(TextTest, PairsOfLettersKernInOneSize) {
+    const auto gap = [](std::string_view text) {
+        const auto& letters = MakeText(text, {400, 100}, "shrink: false")->Lines().letters;
+        return letters.at(1).pen.x - letters.at(0).pen.x;
+    };
+    const float capitalT = MakeText("T", {400, 100})->Lines().size.x;
+    EXPECT_LT(gap("To"), capitalT - 1);
+    EXPECT_LT(gap("Ta"), capitalT - 1);
+    EXPECT_FLOAT_EQ(gap("TH"), capitalT);
+    EXPECT_FLOAT_EQ(gap("T<size=20>o"), gap("To"));
+    EXPECT_FLOAT_EQ(gap("T<size=30>o"), capitalT);
 }
 
 TEST_F(TextTest, FollowsTheLanguageUntilTheCodeSetsIt) {

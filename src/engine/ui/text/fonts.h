@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/ui/text/kerning.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -29,6 +30,8 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     float Advance(char32_t character);
+    /// What the font adds to the advance of `left` when `right` follows it; 0 across typefaces.
+    float Kerning(char32_t left, char32_t right);
     Coverage Render(char32_t character, int pixelsPerEm) const;
 
 private:
@@ -36,7 +39,9 @@ private:
 
     FT_LibraryRec_* _library = nullptr;
     std::vector<FT_FaceRec_*> _faces;
+    std::vector<ui::Kerning> _kernings;  ///< One for each face.
     std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<std::uint64_t, float> _kerningPairs;
 };
 
 }  // namespace engine::ui

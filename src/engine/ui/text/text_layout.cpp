@@ -32,8 +32,18 @@ struct Paragraph {
 class LineBreaker {
 public:
     LineBreaker(const std::vector<Letter>& letters, const TextBox& box, Fonts& fonts) : _letters(letters), _box(box) {
-        for (const Letter& letter : letters) {
-            _advances.push_back(letter.character < U' ' ? 0 : fonts.Advance(letter.character) * letter.size);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const Letter& letter = letters[i];
+            if (letter.character < U' ') {
+                _advances.push_back(0);
+                continue;
+            }
+            float advance = fonts.Advance(letter.character);
+            // Letters of different sizes do not kern.
+            if (i + 1 < letters.size() && letters[i + 1].size == letter.size && letters[i + 1].character >= U' ') {
+                advance += fonts.Kerning(letter.character, letters[i + 1].character);
+            }
+            _advances.push_back(advance * letter.size);
         }
     }
 
