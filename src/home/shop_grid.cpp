@@ -42,6 +42,9 @@ void PutOn(const Goods& goods) {
 }
 
 void Buy(const Goods& goods, ObjectHandle cell) {
+    // The coins may have gone while the offer was open.
+    if (const int missing = MissingCoins(goods); missing > 0) return Com::ShowCoinError(missing);
+
     PutOn(goods);
     Com::AddLocal("coin", -goods.price);
     platform::Store().SetBool(goods.purchaseKey, true);

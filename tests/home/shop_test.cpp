@@ -68,6 +68,16 @@ TEST_F(ShopTest, EachListRefusesSellsAndThenChargesNoMore) {
         EXPECT_FALSE(isChosen());
         EXPECT_EQ(Store().GetInt("coin"), goods.price);
 
+        // Coins spent while the offer is open cannot pay for it.
+        TapCell(goods.row);
+        Store().SetInt("coin", goods.price - 1);
+        Game().Tap("BtnOK");
+        EXPECT_EQ(Store().GetInt("coin"), goods.price - 1);
+        EXPECT_FALSE(Store().GetBool(goods.purchaseKey));
+        EXPECT_TRUE(Shows("Coin is not enough 1.."));
+        Game().Tap("BtnCancel");
+        Store().SetInt("coin", goods.price);
+
         TapCell(goods.row);
         Game().Tap("BtnOK");
         EXPECT_TRUE(isChosen());

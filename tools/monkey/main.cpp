@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
             const int stretch = std::min(kMinutesPerReport, minutes - played);
             monkey.Play(stretch * 60);
             played += stretch;
-            std::cout << fmt::format("{} minutes, {} MiB", played, platform::ReservedMemoryBytes() >> 20) << std::endl;
+            const MonkeyTally& tally = monkey.Tally();
+            std::cout << fmt::format(
+                             "{} minutes, {} MiB; {} warps, {} scene changes, {} language changes, {} suspensions",
+                             played, platform::ReservedMemoryBytes() >> 20, tally.warps, tally.sceneChanges,
+                             tally.languageChanges, tally.suspensions)
+                      << std::endl;
         }
     } catch (const std::exception& fault) {
         const std::string picture = options.dataDir + "/fault.png";

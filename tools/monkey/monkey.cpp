@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/save.h"
+#include "core/text.h"
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/queries.h"
 #include "game/game_manager.h"
 #include "game/hud.h"
+#include "game/warp.h"
 #include "player/player.h"
 
 namespace {
@@ -93,6 +95,14 @@ void Monkey::Check() {
         if (!std::isfinite(glm::length(character.position))) throw std::runtime_error(character.name + " is nowhere");
     }
 
+    _tally.warps = Warp::_nowWarpCount;
+    if (!_scene.empty()) {
+        _tally.sceneChanges += _game.Scene() != _scene;
+        _tally.languageChanges += Com::_isEn != _isEnglish;
+    }
+    _scene = _game.Scene();
+    _isEnglish = Com::_isEn;
+
     if (IsFree()) _lastFreeSec = NowSec();
     if (NowSec() - _lastFreeSec > kMaxTrappedSec) throw std::runtime_error("There is no way out of this screen");
 }
@@ -152,6 +162,7 @@ void Monkey::Approach() {
     for (const Handle<engine::RigidBody>& body : AllRunning<engine::RigidBody>()) {
         if (!body->Owner().IsWithin(*Player::_m)) thingsByName[body->Owner().Name()] = body->Owner();
     }
+    if (thingsByName.empty()) return;
     const auto& [name, thing] = *std::next(thingsByName.begin(), _random.Int(0, static_cast<int>(thingsByName.size())));
 
     const float yawDeg = _random.Float(0, 360);
@@ -190,6 +201,7 @@ void Monkey::Type() {
 void Monkey::StayAway() {
     const double seconds = Pick(std::array{5.0, 200.0, 90'000.0});
     Note(fmt::format("stay away for {} s", seconds));
+    ++_tally.suspensions;
     _game.Suspend();
     _game.Skip(seconds);
     _game.Resume();

@@ -6,6 +6,14 @@
 #include "driver/driver.h"
 #include "engine/base/random.h"
 
+/// What the moves have led to, so that a run shows which parts of the game it reached.
+struct MonkeyTally {
+    int warps = 0;
+    int sceneChanges = 0;
+    int languageChanges = 0;
+    int suspensions = 0;
+};
+
 /// Plays at random, and checks after every move that the game is still sound.
 class Monkey {
 public:
@@ -17,6 +25,8 @@ public:
 
     /// Oldest first.
     const std::deque<std::string>& LatestMoves() const { return _moves; }
+
+    const MonkeyTally& Tally() const { return _tally; }
 
 private:
     void MakeMove();
@@ -46,4 +56,7 @@ private:
     bool _isDrawing;
     double _lastFreeSec = 0;
     std::deque<std::string> _moves;
+    MonkeyTally _tally;
+    std::string _scene;
+    bool _isEnglish = false;
 };
