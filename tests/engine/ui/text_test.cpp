@@ -122,8 +122,8 @@ TEST(Kerning, ReadsPairsOfGlyphsAndPairsOfClasses) {
     const Kerning kerning(table);
     for (const auto [left, right, adjustment] : kCases) EXPECT_EQ(kerning.Between(left, right), adjustment) << left;
 
-    table.resize(table.size() - 2);
-    EXPECT_EQ(Kerning(table).Between(11, 20), 0) << "a table cut short";
+    const std::vector<std::uint8_t> cutShort(table.begin(), table.end() - 2);
+    EXPECT_EQ(Kerning(cutShort).Between(11, 20), 0) << "a table cut short";
     EXPECT_EQ(Kerning(std::vector<std::uint8_t>{}).Between(5, 7), 0);
 }
 
