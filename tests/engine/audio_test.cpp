@@ -50,6 +50,7 @@ TEST_F(EngineTest, DecodedSoundsStayWithinBoundsAndThoseStillPlayingAreKept) {
     Audio().OpenDevice();
     AudioOutput& output = *Audio().Output();
     const auto loop = Assets().Load<AudioClip>("Sound/SE_fanfare");
+    ASSERT_NE(loop, nullptr);
     output.Start(loop, true, 1);
     const std::size_t loopBytes = output.DecodedBytes();
 
