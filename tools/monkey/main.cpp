@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
             const int stretch = std::min(kMinutesPerReport, minutes - played);
             monkey.Play(stretch * 60);
             played += stretch;
-            std::cout << fmt::format("{} minutes, {} MiB", played, platform::ReservedMemoryBytes() >> 20) << std::endl;
+            std::cout << fmt::format("{} minutes, {} MiB, at most {} MiB", played,
+                                     platform::ReservedMemoryBytes() >> 20, platform::PeakReservedMemoryBytes() >> 20)
+                      << std::endl;
         }
     } catch (const std::exception& fault) {
         const std::string picture = options.dataDir + "/fault.png";
