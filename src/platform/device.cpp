@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -101,6 +102,12 @@ std::int64_t ReservedMemoryBytes() {
     std::int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t PeakReservedMemoryBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
 }
 
 std::int64_t SystemUnixMillis() {

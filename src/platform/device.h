@@ -21,6 +21,9 @@ int SystemMemoryMb();
 std::int64_t AllocatedMemoryBytes();
 std::int64_t ReservedMemoryBytes();
 
+/// The most that it has held at any one time.
+std::int64_t PeakReservedMemoryBytes();
+
 /// The computer's clock, for hosts. The game reads the engine's calendar.
 std::int64_t SystemUnixMillis();
 

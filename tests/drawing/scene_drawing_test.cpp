@@ -72,6 +72,22 @@ TEST_F(SceneDrawingTest, SkyAndBackdropStayBehindDistantThingsWhichFadeIntoTheHa
     EXPECT_THAT(ColorAt(onBox), IsColor(hazed));
 }
 
+// Models keep their pictures' files until they are drawn, so a fault in the pixels only shows then.
+TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
+    const auto allFull = [](const Image&) { return Texture::Colors::Full; };
+    const std::string file = Image{{1, 2}, {255, 255, 255, 255, 0, 0, 0, 255}}.EncodePng();
+    EXPECT_THROW(Texture(file.substr(1), allFull), std::runtime_error);
+
+    const Vec3 high{-80, 80, 160};
+    MainCamera()->background = Camera::Background::Sky;
+    MainCamera()->backdrop = std::make_shared<Texture>(file, allFull);
+    EXPECT_GT(ColorAt(high).b, 0.7f);
+
+    MainCamera()->backdrop = std::make_shared<Texture>(file.substr(0, file.size() / 2), allFull);
+    DrawFrame();
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+}
+
 TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {
     const ObjectHandle box = Place(UnlitBox(Vec3(4), {0.2f, 0.4f, 0.8f, 1}));
     const struct {

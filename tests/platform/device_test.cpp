@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -62,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "/home/mia/.cache/quorvel"},
                     UserDirCase{nullptr, nullptr, nullptr, "~/.local/share/quorvel", "~/.cache/quorvel"},
                     UserDirCase{".", nullptr, nullptr, "~/.local/share/quorvel", "~/.cache/quorvel"}));
+
+// Both in bytes: the peak counts the pages that a large block takes once they are touched, and keeps them after.
+TEST(MemoryTest, ThePeakCoversWhatWasHeld) {
+    constexpr std::int64_t kBlockBytes = 64 << 20;
+    const std::int64_t before = ReservedMemoryBytes();
+    {
+        std::vector<char> block(kBlockBytes, 1);
+        EXPECT_GE(ReservedMemoryBytes(), before + kBlockBytes * 9 / 10);
+    }
+    EXPECT_GE(PeakReservedMemoryBytes(), before + kBlockBytes * 9 / 10);
+    EXPECT_LT(PeakReservedMemoryBytes(), before + kBlockBytes * 2);
+}
 
 }  // namespace
 }  // namespace platform

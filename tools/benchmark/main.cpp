@@ -6,7 +6,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "app/size_option.h"
 #include "core/random.h"
@@ -52,12 +51,6 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point _start = Clock::now();
 };
-
-long PeakMemoryMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 /// Draws every frame on the way, as the real game does, but does not wait between them.
 void DrawUntilScene(Driver& game, std::string_view name) {
@@ -143,5 +136,5 @@ int main(int argc, char** argv) {
     std::cout << fmt::format(
         "\nLaunch to home {:.0f} ms, loading a game {:.0f} ms, peak memory {} MiB.\n"
         "Opening the shop {:.0f} ms, the quests {:.0f} ms, the warps {:.0f} ms.\n",
-        launchMs, loadMs, PeakMemoryMib(), shopMs, questsMs, warpsMs);
+        launchMs, loadMs, platform::PeakReservedMemoryBytes() >> 20, shopMs, questsMs, warpsMs);
 }

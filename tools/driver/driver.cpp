@@ -55,7 +55,8 @@ std::optional<Vec2> TapPointOfNamesake(const std::vector<engine::SceneObject*>& 
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : _startMillis(options.nowUnixSec * 1000) {
+Driver::Driver(const DriverOptions& options)
+    : _startMillis(options.nowUnixSec * 1000), _drawsEveryFrame(options.drawsEveryFrame) {
     _app = std::make_unique<App>(
         AppConfig{.services = {.dataDir = options.dataDir,
                                .cacheDir = options.dataDir + "/cache",
@@ -146,7 +147,12 @@ void Driver::Shot(const std::string& file) {
 void Driver::RunFrame() {
     WaitForNetwork();
     Simulate();
-    if (platform::Sharing().IsCapturing()) _app->Draw();
+    if (_drawsEveryFrame) {
+        _app->Draw();
+        _app->Window().FinishDrawing();
+    } else if (platform::Sharing().IsCapturing()) {
+        _app->Draw();
+    }
 }
 
 void Driver::WaitForNetwork() const {

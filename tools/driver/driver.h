@@ -19,6 +19,7 @@ struct DriverOptions {
     std::int64_t nowUnixSec = 0;
     glm::ivec2 size{1280, 720};
     std::vector<std::string> settings;  ///< Each "NAME=VALUE".
+    bool drawsEveryFrame = false;       ///< As a window does, finishing each frame before the next.
 };
 
 struct CharacterInfo {
@@ -115,5 +116,6 @@ private:
 
     std::int64_t _startMillis;
     std::int64_t _frameCount = 0;
+    bool _drawsEveryFrame;
     std::unique_ptr<App> _app;
 };

@@ -24,7 +24,6 @@ namespace {
 using Kind = engine::PointerEvent::Kind;
 
 constexpr std::size_t kMovesKept = 30;
-constexpr int kMovesPerDrawnFrame = 150;
 
 /// Random taps find their way out of every screen long before this.
 constexpr double kMaxTrappedSec = 600;
@@ -60,7 +59,6 @@ void Monkey::Play(double seconds) {
     for (const double endSec = NowSec() + seconds; NowSec() < endSec;) {
         MakeMove();
         _game.Wait(_random.Float(0, 0.6f));
-        if (_isDrawing && _random.Int(0, kMovesPerDrawnFrame) == 0) _game.Draw(0);
         Check();
     }
 }

@@ -17,8 +17,7 @@ struct MonkeyTally {
 /// Plays at random, and checks after every move that the game is still sound.
 class Monkey {
 public:
-    /// With `isDrawing` it also draws a frame now and then.
-    Monkey(Driver& game, std::uint64_t seed, bool isDrawing) : _game(game), _random(seed), _isDrawing(isDrawing) {}
+    Monkey(Driver& game, std::uint64_t seed) : _game(game), _random(seed) {}
 
     /// Throws std::runtime_error at the first fault.
     void Play(double seconds);
@@ -53,7 +52,6 @@ private:
 
     Driver& _game;
     engine::RandomSource _random;  ///< Its own, so that the game's chance depends on the moves alone.
-    bool _isDrawing;
     double _lastFreeSec = 0;
     std::deque<std::string> _moves;
     MonkeyTally _tally;

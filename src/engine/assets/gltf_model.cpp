@@ -12,10 +12,10 @@ namespace engine {
 namespace {
 
 /// The scenery's sheets of signs would fill a good part of the memory, and their flat colours do not need the depth.
-TexturePtr MakeTexture(Image image) {
+Texture::Colors ColorsOf(const Image& image) {
     constexpr int kLargePixels = 1024 * 1024;
     const bool isSheet = image.size.x * image.size.y >= kLargePixels && image.IsOpaque();
-    return std::make_shared<const Texture>(std::move(image), isSheet ? Texture::Colors::Coarse : Texture::Colors::Full);
+    return isSheet ? Texture::Colors::Coarse : Texture::Colors::Full;
 }
 
 /// What is still in use is shared rather than made again, by `key`: many models carry the same picture, such as a
@@ -107,7 +107,7 @@ private:
         if (!texture) {
             const std::string_view encoded = _file.ViewBytes(_file.Content().images.at(image).bufferView);
             texture = Shared<Texture>(std::hash<std::string_view>()(encoded),
-                                      [&] { return MakeTexture(Image::Decode(encoded)); });
+                                      [&] { return std::make_shared<const Texture>(std::string(encoded), ColorsOf); });
         }
         return texture;
     }

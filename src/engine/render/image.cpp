@@ -19,16 +19,21 @@ std::size_t ByteCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x)
 
 Image Image::Blank(glm::ivec2 size) { return {size, std::vector<std::uint8_t>(ByteCount(size))}; }
 
-Image Image::Decode(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
+glm::ivec2 Image::SizeOf(std::string_view bytes) {
     glm::ivec2 size{0};
     const bool isKnownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
-    if (!isKnownFormat || !stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) {
+    if (!isKnownFormat || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
         throw std::runtime_error("not a picture");
     }
     if (size.x > kMaxSidePx || size.y > kMaxSidePx) throw std::runtime_error("the picture is too large");
+    return size;
+}
 
+Image Image::Decode(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    glm::ivec2 size = SizeOf(bytes);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kBytesPerPixel), stbi_image_free);
     if (!decoded) throw std::runtime_error("the picture's pixels cannot be read");

@@ -22,6 +22,9 @@ struct Image {
     /// Throws std::runtime_error when `bytes` are no PNG or JPEG picture, or an absurdly large one.
     static Image Decode(std::string_view bytes);
 
+    /// The same, reading the header only.
+    static glm::ivec2 SizeOf(std::string_view bytes);
+
     /// The bytes of a PNG file.
     std::string EncodePng() const;
 

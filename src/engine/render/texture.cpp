@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,9 @@ std::vector<std::uint16_t> ToRgb565(const Image& image) {
 
 Texture::Texture(Image image, Colors colors) : _size(image.size), _colors(colors), _image(std::move(image)) {}
 
+Texture::Texture(std::string file, ColorChoice choose)
+    : _size(Image::SizeOf(file)), _colors(Colors::Full), _file(std::move(file)), _choose(choose) {}
+
 Texture::~Texture() {
     if (_id != 0) glDeleteTextures(1, &_id);
 }
@@ -49,6 +54,7 @@ void Texture::Bind(Wrap wrap) const {
 }
 
 void Texture::Upload() const {
+    Image image = TakePicture();
     const auto longestSide = static_cast<unsigned>(glm::max(_size.x, _size.y));
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
@@ -58,7 +64,6 @@ void Texture::Upload() const {
     // Blending two levels would double the cost of every sample on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 
-    Image image = std::exchange(_image, {});
     Premultiply(image);
     if (_colors == Colors::Full) {
         SendPixels(_size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
@@ -66,6 +71,18 @@ void Texture::Upload() const {
         SendPixels(_size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ToRgb565(image).data());
     }
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Image Texture::TakePicture() const {
+    if (_file.empty()) return std::exchange(_image, {});
+    try {
+        Image image = Image::Decode(std::exchange(_file, {}));
+        _colors = _choose(image);
+        return image;
+    } catch (const std::runtime_error& error) {
+        LogError("A picture of {}×{} pixels cannot be read: {}", _size.x, _size.y, error.what());
+        return Image::Blank(_size);
+    }
 }
 
 }  // namespace engine

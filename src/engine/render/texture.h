@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/image.h"
 
@@ -14,7 +15,14 @@ public:
     enum class Colors { Full, Coarse };  ///< Coarse ones have 16 bits and no alpha, and take half the memory.
     enum class Wrap { Clamp, Repeat };
 
+    /// Picks the colours of a picture once it is decoded.
+    using ColorChoice = Colors (*)(const Image& image);
+
     explicit Texture(Image image, Colors colors = Colors::Full);
+
+    /// Keeps the PNG or JPEG `file` as it is until the texture is first bound, since decoded pictures take many times
+    /// the memory. Throws std::runtime_error when the file's header is not that of a picture.
+    Texture(std::string file, ColorChoice choose);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -27,10 +35,13 @@ public:
 
 private:
     void Upload() const;
+    Image TakePicture() const;
 
     glm::ivec2 _size;
-    Colors _colors;
-    mutable Image _image;  ///< Empty once the device has it.
+    mutable Colors _colors;
+    mutable Image _image;  ///< Empty once the device has it, or while it is kept as `_file`.
+    mutable std::string _file;
+    ColorChoice _choose = nullptr;
     mutable unsigned _id = 0;
     mutable Wrap _wrap = Wrap::Repeat;
 };
