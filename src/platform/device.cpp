@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,10 +105,11 @@ std::int64_t ReservedMemoryBytes() {
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+// The kernel counts pages a little loosely, so its high-water mark can fall a few pages short of the resident size.
 std::int64_t PeakReservedMemoryBytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::int64_t>(usage.ru_maxrss) * 1024;
+    return std::max(static_cast<std::int64_t>(usage.ru_maxrss) * 1024, ReservedMemoryBytes());
 }
 
 std::int64_t SystemUnixMillis() {
