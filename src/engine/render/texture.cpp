@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -23,14 +24,18 @@ void SendPixels(glm::ivec2 size, GLenum format, GLenum type, const void* pixels)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, type, pixels);
 }
 
-std::vector<std::uint16_t> ToRgb565(const Image& image) {
+/// Packs each pixel into 16 bits at the front of the image's own buffer, which spares a copy of the largest pictures
+/// just as everything is sent. A pixel lands in bytes that no pixel still to be read uses.
+const void* PackToRgb565(Image& image) {
     const auto narrow = [](int value, int bits) { return (value * ((1 << bits) - 1) + 127) / 255; };
-    std::vector<std::uint16_t> packed(image.pixels.size() / Image::kBytesPerPixel);
-    for (std::size_t i = 0; i < packed.size(); ++i) {
+    const std::size_t count = image.pixels.size() / Image::kBytesPerPixel;
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* pixel = &image.pixels[i * Image::kBytesPerPixel];
-        packed[i] = narrow(pixel[0], 5) << 11 | narrow(pixel[1], 6) << 5 | narrow(pixel[2], 5);
+        const auto packed =
+            static_cast<std::uint16_t>(narrow(pixel[0], 5) << 11 | narrow(pixel[1], 6) << 5 | narrow(pixel[2], 5));
+        std::memcpy(&image.pixels[i * sizeof(packed)], &packed, sizeof(packed));
     }
-    return packed;
+    return image.pixels.data();
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ void Texture::Upload() const {
     if (_colors == Colors::Full) {
         SendPixels(_size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     } else {
-        SendPixels(_size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ToRgb565(image).data());
+        SendPixels(_size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, PackToRgb565(image));
     }
     glGenerateMipmap(GL_TEXTURE_2D);
 }
