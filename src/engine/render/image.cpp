@@ -1,7 +1,12 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -15,9 +20,47 @@ constexpr int kPngLeastEffort = 5;
 
 std::size_t ByteCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * Image::kBytesPerPixel; }
 
+std::uint8_t* Allocate(std::size_t count, bool zeroed) {
+    void* bytes = zeroed ? std::calloc(std::max<std::size_t>(count, 1), 1) : std::malloc(std::max<std::size_t>(count, 1));
+    if (bytes == nullptr) throw std::bad_alloc();
+    return static_cast<std::uint8_t*>(bytes);
+}
+
 }  // namespace
 
-Image Image::Blank(glm::ivec2 size) { return {size, std::vector<std::uint8_t>(ByteCount(size))}; }
+PixelBytes::PixelBytes(std::size_t count) : _bytes(Allocate(count, true), &FreeBytes), _count(count) {}
+
+PixelBytes::PixelBytes(std::initializer_list<std::uint8_t> bytes)
+    : _bytes(Allocate(bytes.size(), false), &FreeBytes), _count(bytes.size()) {
+    std::copy(bytes.begin(), bytes.end(), _bytes.get());
+}
+
+PixelBytes::PixelBytes(const PixelBytes& other) : _count(other._count) {
+    if (other._bytes == nullptr) return;
+    _bytes.reset(Allocate(_count, false));
+    std::memcpy(_bytes.get(), other._bytes.get(), _count);
+}
+
+PixelBytes& PixelBytes::operator=(const PixelBytes& other) {
+    if (this != &other) *this = PixelBytes(other);
+    return *this;
+}
+
+PixelBytes::PixelBytes(PixelBytes&& other) noexcept
+    : _bytes(std::move(other._bytes)), _count(std::exchange(other._count, 0)) {}
+
+PixelBytes& PixelBytes::operator=(PixelBytes&& other) noexcept {
+    _bytes = std::exchange(other._bytes, {nullptr, &FreeBytes});
+    _count = std::exchange(other._count, 0);
+    return *this;
+}
+
+const std::uint8_t& PixelBytes::at(std::size_t index) const {
+    if (index >= _count) throw std::out_of_range("past the last pixel");
+    return _bytes.get()[index];
+}
+
+Image Image::Blank(glm::ivec2 size) { return {size, PixelBytes(ByteCount(size))}; }
 
 glm::ivec2 Image::SizeOf(std::string_view bytes) {
     glm::ivec2 size{0};
@@ -34,14 +77,17 @@ Image Image::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     glm::ivec2 size = SizeOf(bytes);
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kBytesPerPixel), stbi_image_free);
-    if (!decoded) throw std::runtime_error("the picture's pixels cannot be read");
-    return {size, {decoded.get(), decoded.get() + ByteCount(size)}};
+    stbi_uc* decoded = stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kBytesPerPixel);
+    if (decoded == nullptr) throw std::runtime_error("the picture's pixels cannot be read");
+    return {size, PixelBytes(decoded, ByteCount(size), &stbi_image_free)};
 }
 
 std::string Image::EncodePng() const {
-    // A frame waits for this. One filter for all rows and the least effort take half the time, for 1% more bytes.
+    // The encoder's settings are globals, and pictures are encoded on more than one thread.
+    static std::mutex encoding;
+    const std::lock_guard lock(encoding);
+
+    // One filter for all rows and the least effort take half the time, for 1% more bytes.
     stbi_write_force_png_filter = kPngFilterSub;
     stbi_write_png_compression_level = kPngLeastEffort;
 
