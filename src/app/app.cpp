@@ -42,6 +42,7 @@ void App::RunFrame(double realDeltaSec) {
         SendFirstResume();
     }
     _services.store.EndFrame();
+    _services.share.Update();
     ReportSaveTrouble();
 }
 

@@ -55,7 +55,7 @@ engine::Sequence ShareController::Share() {
 
     tell("L40");
     tell("L49 ループ待機中 imgPath=" + imgPath);
-    while (platform::Sharing().IsCapturing()) co_await engine::NextFrame();
+    while (platform::Sharing().IsCapturing() || platform::Sharing().IsSaving()) co_await engine::NextFrame();
     if (!std::filesystem::is_regular_file(imgPath, error)) {
         tell("The screenshot could not be taken");
         co_return;

@@ -1,5 +1,7 @@
 #include "platform/share_sheet.h"
 
+#include <chrono>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/render/screenshot.h"
@@ -25,46 +27,65 @@ void ShowNoticeSoon(Notice notice, std::string detail) {
 
 }  // namespace
 
+ShareSheet::~ShareSheet() {
+    // Whatever was captured is still written, even as the game quits.
+    for (std::future<Outcome>& write : _writes) write.wait();
+}
+
 void ShareSheet::CaptureScreen(std::string file) {
-    Capture([file = std::move(file)](const engine::Image& frame) {
+    Capture([file = std::move(file)](const engine::Image& frame) -> Outcome {
         try {
             engine::WriteFile(file, frame.EncodePng());
         } catch (const std::runtime_error& error) {
             engine::LogWarning("The screenshot cannot be saved: {}", error.what());
         }
+        return {};
     });
 }
 
 void ShareSheet::Share(const std::string& text, const std::string& link, const std::string& imageFile) const {
-    SavePost(link.empty() ? text : text + '\n' + link, [&] { return engine::ReadFile(imageFile); });
+    const std::lock_guard lock(_writing);
+    const Outcome outcome = SavePost(link.empty() ? text : text + '\n' + link, [&] { return engine::ReadFile(imageFile); });
+    ShowNoticeSoon(*outcome.notice, outcome.detail);
 }
 
 void ShareSheet::ShareScreen(std::string text) {
     Capture([this, text = std::move(text)](const engine::Image& frame) {
-        SavePost(text, [&] { return frame.EncodePng(); });
+        return SavePost(text, [&] { return frame.EncodePng(); });
     });
 }
 
-template <class Receiver>
-void ShareSheet::Capture(Receiver receiver) {
+void ShareSheet::Update() {
+    std::erase_if(_writes, [](std::future<Outcome>& write) {
+        if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (const Outcome outcome = write.get(); outcome.notice) ShowNotice(*outcome.notice, outcome.detail);
+        return true;
+    });
+}
+
+template <class Write>
+void ShareSheet::Capture(Write write) {
     ++_captureCount;
-    engine::CaptureNextFrame([this, receiver = std::move(receiver)](const engine::Image& frame) {
+    engine::CaptureNextFrame([this, write = std::move(write)](const engine::Image& frame) {
         --_captureCount;
-        receiver(frame);
+        _writes.push_back(std::async(std::launch::async, [this, write, frame] {
+            const std::lock_guard lock(_writing);
+            return write(frame);
+        }));
     });
 }
 
 template <class PngSource>
-void ShareSheet::SavePost(const std::string& text, PngSource png) const {
+ShareSheet::Outcome ShareSheet::SavePost(const std::string& text, PngSource png) const {
     try {
         const fs::path picture = FreePicturePath(fs::path(_dataDir) / "shared");
         engine::WriteFile(picture, png());
         engine::WriteFile(fs::path(picture).replace_extension(".txt"), text + '\n');
         engine::LogInfo("Shared as {}", picture.string());
-        ShowNoticeSoon(Notice::Shared, picture);
+        return {Notice::Shared, picture.string()};
     } catch (const std::runtime_error& error) {
         engine::LogWarning("Sharing failed: {}", error.what());
-        ShowNoticeSoon(Notice::ShareFailed, _dataDir);
+        return {Notice::ShareFailed, _dataDir};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "catalogues/quest.h"
 #include "core/timers.h"
+#include "engine/base/files.h"
+#include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/game_manager.h"
@@ -194,6 +196,19 @@ TEST_F(GameFlowTest, SharingPaysOnceADay) {
     EXPECT_EQ(shareAgain(), 1050);
     Game().Skip(24 * 3600);
     EXPECT_EQ(shareAgain(), 1100);
+}
+
+TEST_F(GameFlowTest, SharesInQuickSuccessionEachGetAPictureOfTheirOwn) {
+    EnterQuietGame();
+    Btn::ShareScreenshot();
+    Btn::ShareScreenshot();
+    Btn::ShareScreenshot();
+    ASSERT_TRUE(WaitForText("shared/quorvel-003.png"));
+    for (const char* name : {"quorvel-001", "quorvel-002", "quorvel-003"}) {
+        const auto file = [&](const char* extension) { return _dataDir.Path() / "shared" / (name + std::string(extension)); };
+        EXPECT_EQ(engine::Image::Decode(engine::ReadFile(file(".png"))).size, _options.size) << name;
+        EXPECT_THAT(engine::ReadFile(file(".txt")), testing::HasSubstr("#Quorvel")) << name;
+    }
 }
 
 }  // namespace

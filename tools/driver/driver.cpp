@@ -85,7 +85,7 @@ DrawReport Driver::Draw(double seconds) {
     double triangles = 0;
     double drawCalls = 0;
     for (long frame = FramesIn(seconds); frame > 0; --frame) {
-        WaitForNetwork();
+        WaitForBackgroundWork();
         const auto start = WallClock::now();
         Simulate();
         simulationMillis += MillisSince(start);
@@ -145,7 +145,7 @@ void Driver::Shot(const std::string& file) {
 }
 
 void Driver::RunFrame() {
-    WaitForNetwork();
+    WaitForBackgroundWork();
     Simulate();
     if (_drawsEveryFrame) {
         _app->Draw();
@@ -155,8 +155,8 @@ void Driver::RunFrame() {
     }
 }
 
-void Driver::WaitForNetwork() const {
-    if (platform::Http().IsBusy()) std::this_thread::sleep_for(kFrameLength);
+void Driver::WaitForBackgroundWork() const {
+    if (platform::Http().IsBusy() || platform::Sharing().IsSaving()) std::this_thread::sleep_for(kFrameLength);
 }
 
 void Driver::Simulate() {

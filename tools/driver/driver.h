@@ -57,7 +57,7 @@ public:
 
     // Time
 
-    /// At least one frame. While a network request is open, frames keep to the wall clock.
+    /// At least one frame. While a network request is open or a picture is being saved, frames keep to the wall clock.
     void Wait(double seconds);
 
     /// Moves the calendar only.
@@ -109,7 +109,7 @@ public:
 
 private:
     void RunFrame();
-    void WaitForNetwork() const;
+    void WaitForBackgroundWork() const;
     void Simulate();
     void Send(engine::InputEvent event);
     void TapAt(engine::Vec2 pixel);
