@@ -45,7 +45,8 @@ void ShareSheet::CaptureScreen(std::string file) {
 
 void ShareSheet::Share(const std::string& text, const std::string& link, const std::string& imageFile) const {
     const std::lock_guard lock(_writing);
-    const Outcome outcome = SavePost(link.empty() ? text : text + '\n' + link, [&] { return engine::ReadFile(imageFile); });
+    const Outcome outcome =
+        SavePost(link.empty() ? text : text + '\n' + link, [&] { return engine::ReadFile(imageFile); });
     ShowNoticeSoon(*outcome.notice, outcome.detail);
 }
 

@@ -57,7 +57,7 @@ private:
     std::string _dataDir;
     int _captureCount = 0;
 
-    mutable std::mutex _writing;  ///< Held by each write, so that two never pick the same file name.
+    mutable std::mutex _writing;                ///< Held by each write, so that two never pick the same file name.
     std::vector<std::future<Outcome>> _writes;  ///< Last, since each waits in its destructor for the write to end.
 };
 

@@ -205,7 +205,9 @@ TEST_F(GameFlowTest, SharesInQuickSuccessionEachGetAPictureOfTheirOwn) {
     Btn::ShareScreenshot();
     ASSERT_TRUE(WaitForText("shared/quorvel-003.png"));
     for (const char* name : {"quorvel-001", "quorvel-002", "quorvel-003"}) {
-        const auto file = [&](const char* extension) { return _dataDir.Path() / "shared" / (name + std::string(extension)); };
+        const auto file = [&](const char* extension) {
+            return _dataDir.Path() / "shared" / (name + std::string(extension));
+        };
         EXPECT_EQ(engine::Image::Decode(engine::ReadFile(file(".png"))).size, _options.size) << name;
         EXPECT_THAT(engine::ReadFile(file(".txt")), testing::HasSubstr("#Quorvel")) << name;
     }

@@ -21,7 +21,8 @@ constexpr int kPngLeastEffort = 5;
 std::size_t ByteCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * Image::kBytesPerPixel; }
 
 std::uint8_t* Allocate(std::size_t count, bool zeroed) {
-    void* bytes = zeroed ? std::calloc(std::max<std::size_t>(count, 1), 1) : std::malloc(std::max<std::size_t>(count, 1));
+    const std::size_t size = std::max<std::size_t>(count, 1);
+    void* bytes = zeroed ? std::calloc(size, 1) : std::malloc(size);
     if (bytes == nullptr) throw std::bad_alloc();
     return static_cast<std::uint8_t*>(bytes);
 }
