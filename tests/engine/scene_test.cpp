@@ -111,5 +111,24 @@ TEST_F(SceneTest, TheOldSceneRunsUntilTheNewOneIsRead) {
     EXPECT_TRUE(!old && Find("/A") && Find("/B"));
 }
 
+TEST_F(SceneTest, WhatOnlyTheOldSceneUsedGoesWhenTheNewOneStarts) {
+    RestartWithAssets({{"Shared.yaml", "{}"},
+                       {"Mine.yaml", "{}"},
+                       {"Theirs.yaml", "{}"},
+                       {"Scenes/First.yaml", "objects: [{from: Shared}, {from: Mine}]"},
+                       {"Scenes/Second.yaml", "objects: [{from: Shared}, {from: Theirs}]"}});
+    Scenes().Load("First");
+    RunFrames(1);
+    const std::weak_ptr<const Template> shared = Assets().Load<Template>("Shared");
+    const std::weak_ptr<const Template> mine = Assets().Load<Template>("Mine");
+
+    // Straight on, while what the first scene asked for is still fresh.
+    Scenes().LoadAsync("Second");
+    RunFrames(3);
+    ASSERT_EQ(CurrentScene().Name(), "Second");
+    EXPECT_TRUE(mine.expired());
+    EXPECT_FALSE(shared.expired());
+}
+
 }  // namespace
 }  // namespace engine

@@ -27,6 +27,12 @@ void AssetLibrary::IndexRoot(const fs::path& root) {
     }
 }
 
+void AssetLibrary::ForgetAsks() {
+    for (auto& [type, kind] : _kinds) {
+        for (auto& [path, entry] : kind.loaded) entry.isAsked = false;
+    }
+}
+
 std::vector<std::string> AssetLibrary::List(std::string_view folder, std::string_view extension) const {
     const std::string prefix = ToLower(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<std::string> paths;

@@ -53,6 +53,10 @@ public:
         }
     }
 
+    /// Takes everything as not asked for since then, as when another scene begins to load: what only the old scene
+    /// used goes at the next ReleaseUnused, instead of staying beside the new scene's assets for another round.
+    void ForgetAsks();
+
     /// The paths of the files with `extension` in `folder` and below it, sorted and spelt as on disk.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 

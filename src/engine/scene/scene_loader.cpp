@@ -16,12 +16,15 @@ std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 bool SceneLoader::Exists(const std::string& name) { return Assets().Has<Template>(ScenePath(name)); }
 
 void SceneLoader::Load(std::string name) {
-    if (!IsLoading()) _name = std::move(name);
+    if (IsLoading()) return;
+    _name = std::move(name);
+    Assets().ForgetAsks();
 }
 
 void SceneLoader::LoadAsync(std::string name) {
     if (IsLoading()) return;
     _name = std::move(name);
+    Assets().ForgetAsks();
     if (const auto file = Assets().Load<Properties>(ScenePath(_name))) ListTemplates((*file)["objects"]);
 }
 
