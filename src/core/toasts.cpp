@@ -15,20 +15,19 @@ namespace Com {
 namespace {
 
 constexpr float kSpacingSec = 2;
-constexpr float kLifeSec = 4;
 constexpr float kFadeInSec = 0.5f;
 constexpr float kFadeOutSec = 1;
 constexpr float kStartAlpha = 0.5f;
 constexpr float kFontSize = 22;
 constexpr float kStartY = 120;
-constexpr float kDrift = 80;
+constexpr float kDriftPerSec = 20;
 constexpr float kHeaderBottomY = 172;
 constexpr float kGap = 3;
 constexpr Vec2 kBackingPadding{28, 10};
 
 /// More would cover the avatar.
 constexpr std::size_t kMaxShown = 3;
-constexpr float kLongestWaitSec = 3 * kLifeSec;
+constexpr float kLongestWaitSec = 12;  ///< About three toasts' lives.
 constexpr float kRetrySec = 0.2f;
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
@@ -36,14 +35,15 @@ float _lastAnimeTxtTime = -kSpacingSec;
 
 /// Drifts a part of a toast down while it fades in and out, and returns the last fade. In real time, or a toast raised
 /// behind a pause would hang there until the game went on.
-Tween Float(Handle<ui::Graphic> part, float startY, float alpha) {
+Tween Float(Handle<ui::Graphic> part, float startY, const ToastOptions& options) {
+    const float lifeSec = std::max(options.lifeSec, kFadeInSec + kFadeOutSec);
     part->SetAlpha(kStartAlpha);
     part->Layout().SetAnchoredPosition({0, startY});
-    ui::TweenAnchoredPosition(part->Layout(), {0, startY - kDrift}, kLifeSec)
+    ui::TweenAnchoredPosition(part->Layout(), {0, startY - kDriftPerSec * lifeSec}, lifeSec)
         .SetEase(engine::Ease::Linear)
         .UseRealTime();
-    ui::TweenAlpha(part, alpha, kFadeInSec).UseRealTime();
-    return ui::TweenAlpha(part, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime();
+    ui::TweenAlpha(part, options.alpha, kFadeInSec).UseRealTime();
+    return ui::TweenAlpha(part, 0, kFadeOutSec, lifeSec - kFadeOutSec).UseRealTime();
 }
 
 /// Where a toast of that height can start without covering another: in the usual place or a little above it, or else
@@ -86,8 +86,8 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
 
     const float startY = FreeStartY(backing->Layout().Size().y);
     _AddAnimeTxtArray.push_back(toast);
-    Float(backing, startY, options.alpha);
-    Float(label, startY, options.alpha).OnComplete([toast] { toast->Destroy(); });
+    Float(backing, startY, options);
+    Float(label, startY, options).OnComplete([toast] { toast->Destroy(); });
 }
 
 /// A list fills the screen, and news of the game behind it would cover its rows.

@@ -108,6 +108,7 @@ void LoadGameScene() {
     Sound::StopBGM();
     Sound::SndSE("SE_dodon");
 
+    Com::Hide(Main::_EditRoot->FindChild("BorderCanvas"));
     Com::Hide(_Btns);
     Com::SetActive(Com::_LoadPanel->FindChild("LoadingUsageCapture"), Com::LoadLocalInt("toukouCount") <= 0);
     Com::ShowLoading();

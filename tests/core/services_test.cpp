@@ -80,6 +80,17 @@ TEST_F(ServicesTest, ToastsKeepTheirDistance) {
     EXPECT_TRUE(!Shows("First") && Shows("Second"));
 }
 
+TEST_F(ServicesTest, ALongToastOutlivesTheUsualOnes) {
+    EnterHome();
+    Game().Wait(5);
+    Com::AddAnimeTxt("Usual");
+    Com::AddAnimeTxt("Long", {.lifeSec = 8});
+    Game().Wait(6.5);
+    EXPECT_TRUE(!Shows("Usual") && Shows("Long"));
+    Game().Wait(4);
+    EXPECT_FALSE(Shows("Long"));
+}
+
 TEST_F(ServicesTest, ABurstOfToastsComesInTurns) {
     EnterHome();
     Game().Wait(5);
