@@ -109,11 +109,12 @@ int OpenList::Settle(const QuestData& quest) {
 }
 
 void AnnouncePayment(int coins, int coinsBefore, int gems) {
-    const std::string gain = Tr("You get ", "") + Yellow(Coins(coins)) + Tr("!", "をゲットしました！");
+    const std::string gain = Yellow(Coins(coins)) + Tr("!", "をゲットしました！");
     const std::string balance =
         Com::AddComma(coinsBefore) + Tr(" to ", " → ") + Yellow(Coins(Com::LoadLocalInt("coin")));
     const std::string stones = Tr("school stone", "学校石") + Yellow(fmt::format("+{}", gems));
-    Com::AddAnimeTxt(White(Sized(18, gain + "\n" + balance + "\n" + stones)), {.outlineWidth0 = 0.2f, .alpha = 1});
+    Com::AddAnimeTxt(White(Tr("You get ", "") + Sized(18, gain + "\n" + balance + "\n" + stones)),
+                     {.outlineWidth0 = 0.2f, .alpha = 1});
 }
 
 void OpenList::Claim(const QuestData& quest) {
