@@ -67,9 +67,9 @@ void ShareSheet::Update() {
 template <class Write>
 void ShareSheet::Capture(Write write) {
     ++_captureCount;
-    engine::CaptureNextFrame([this, write = std::move(write)](const engine::Image& frame) {
+    engine::CaptureNextFrame([this, write = std::move(write)](engine::Image frame) {
         --_captureCount;
-        _writes.push_back(std::async(std::launch::async, [this, write, frame] {
+        _writes.push_back(std::async(std::launch::async, [this, write, frame = std::move(frame)] {
             const std::lock_guard lock(_writing);
             return write(frame);
         }));

@@ -49,7 +49,7 @@ TEST_F(SceneDrawingTest, RightIsRightUpIsUpAndTexturesAreUpright) {
     for (const float scale : {1.0f, 0.5f}) {
         MainCamera()->renderScale = scale;
         std::optional<Image> frame;
-        CaptureNextFrame([&](const Image& image) { frame = image; });
+        CaptureNextFrame([&](Image image) { frame = std::move(image); });
         _engine->Draw();
         EXPECT_THAT(frame.value().At({827, 110}), IsColor(kRed));
         EXPECT_THAT(frame->At({952, 110}), IsColor(kGreen));

@@ -41,8 +41,12 @@ void RenderWorld::DrawScene(DrawStats& stats) {
 
 void RenderWorld::DeliverCaptures() {
     if (captureReceivers.empty()) return;
-    const Image frame = ReadScreen();
-    for (const auto& receiver : std::exchange(captureReceivers, {})) RunGuarded([&] { receiver(frame); });
+    Image frame = ReadScreen();
+    const auto receivers = std::exchange(captureReceivers, {});
+    // The last takes the frame itself, which spares a copy of the whole screen in the usual case of one.
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        RunGuarded([&] { receivers[i](i + 1 < receivers.size() ? Image(frame) : std::move(frame)); });
+    }
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
     Roster<Environment> environments;
     Roster<Occluder> occluders;
     Roster<ParticleEmitter> emitters;
-    std::vector<std::function<void(const Image&)>> captureReceivers;
+    std::vector<std::function<void(Image)>> captureReceivers;
 
     /// Has the next frame prepare the device for all of this scene.
     void BeginScene();

@@ -23,7 +23,7 @@ Image ReadScreen() {
     return image;
 }
 
-void CaptureNextFrame(std::function<void(const Image&)> receiver) {
+void CaptureNextFrame(std::function<void(Image)> receiver) {
     Rendering().captureReceivers.push_back(std::move(receiver));
 }
 

@@ -10,6 +10,6 @@ namespace engine {
 Image ReadScreen();
 
 /// Hands the next frame that is drawn, UI included, to `receiver`.
-void CaptureNextFrame(std::function<void(const Image&)> receiver);
+void CaptureNextFrame(std::function<void(Image)> receiver);
 
 }  // namespace engine
