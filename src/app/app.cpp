@@ -48,8 +48,11 @@ void App::RunFrame(double realDeltaSec) {
 
 engine::DrawStats App::Draw() {
     constexpr double kTrimIntervalSec = 10;
-    if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec) {
+    // At a new scene too, so that what the old one held is back before the new one's pictures are sent.
+    const std::string& scene = engine::CurrentScene().Name();
+    if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec || scene != _trimmedScene) {
         _lastTrimSec = engine::Time().RealSec();
+        _trimmedScene = scene;
         platform::Window::ReturnFreedMemory();
     }
     Window();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/engine.h"
 #include "platform/services.h"
@@ -50,4 +51,5 @@ private:
     bool _hasSentFirstResume = false;
     bool _wasSaveFailing = false;
     double _lastTrimSec = 0;
+    std::string _trimmedScene;  ///< The scene of the last trim.
 };
