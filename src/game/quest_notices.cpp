@@ -33,7 +33,7 @@ Tween _questShowInterval;
 void ShowNextQuest() {
     if (const auto title = Quest::GetNextQuest()) {
         Com::AddAnimeTxt(White(Sized(20, Tr("Next quest", "次のクエスト") + "\n" + Yellow(*title))),
-                         {.alpha = 1, .canWait = true});
+                         {.alpha = 1, .lifeSec = 5, .canWait = true});
     }
     StartIntervalQuestNotice();
 }
