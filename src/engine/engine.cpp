@@ -51,6 +51,9 @@ Engine::Systems* running = nullptr;
 /// A model or picture that nothing shows stays at least this long, in case it is wanted again.
 constexpr double kReleaseIntervalSec = 20;
 
+/// What a new scene reads as it starts and then lets go of waits only this long, since it was surely asked for.
+constexpr double kSettleSec = 3;
+
 void AddTemplateLoaders(AssetLibrary& assets) {
     assets.AddLoader<Properties>(".yaml", [](const std::filesystem::path& file) {
         return std::make_shared<Properties>(Properties::Parse(ReadFile(file)));
@@ -90,6 +93,7 @@ void Engine::RunFrame(double realDeltaSec) {
     if (s.sceneLoader.Update(s.scene)) {
         s.rendering.BeginScene();
         ReleaseUnused();
+        s.lastReleaseSec -= kReleaseIntervalSec - kSettleSec;
     } else if (s.clock.RealSec() > s.lastReleaseSec + kReleaseIntervalSec) {
         ReleaseUnused();
     }

@@ -128,6 +128,10 @@ TEST_F(SceneTest, WhatOnlyTheOldSceneUsedGoesWhenTheNewOneStarts) {
     ASSERT_EQ(CurrentScene().Name(), "Second");
     EXPECT_TRUE(mine.expired());
     EXPECT_FALSE(shared.expired());
+
+    // Nothing holds the templates once their objects are made, and soon nobody asks for them either.
+    RunSec(4);
+    EXPECT_TRUE(shared.expired());
 }
 
 }  // namespace
