@@ -35,11 +35,10 @@ bool ConnectToDisplay() {
 }
 
 /// A software rasteriser takes and frees many megabytes in every frame. Giving them back to the system each time, as
-/// the C library would, can double what a crowded frame costs this thread. Keeping 16 MiB spares that; keeping less
-/// slows the crowded views, and keeping more only adds to the memory held.
+/// the C library would, can double what a crowded frame costs this thread.
 void KeepFreedMemory() {
     constexpr int kMebibyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 16 * kMebibyte);
+    mallopt(M_TRIM_THRESHOLD, 48 * kMebibyte);
     mallopt(M_MMAP_THRESHOLD, 4 * kMebibyte);
 }
 
