@@ -59,7 +59,11 @@ void ShareSheet::ShareScreen(std::string text) {
 void ShareSheet::Update() {
     std::erase_if(_writes, [](std::future<Outcome>& write) {
         if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        if (const Outcome outcome = write.get(); outcome.notice) ShowNotice(*outcome.notice, outcome.detail);
+        try {
+            if (const Outcome outcome = write.get(); outcome.notice) ShowNotice(*outcome.notice, outcome.detail);
+        } catch (const std::exception& error) {
+            engine::LogError("A picture could not be saved: {}", error.what());
+        }
         return true;
     });
 }
