@@ -9,8 +9,8 @@ find_package(GTest REQUIRED)
 find_package(meshoptimizer REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name IN ITEMS sdl2 SDL2_mixer glesv2 bullet-float64 tinygltf yaml-cpp freetype2 stb sqlite3 libcurl cpp-httplib
-                      cairo librsvg-2.0 fluidsynth vorbisenc vorbisfile vorbis ogg)
+foreach(name IN ITEMS sdl2 SDL2_mixer glesv2 bullet-float64 tinygltf yaml-cpp freetype2 stb libpng sqlite3 libcurl
+                      cpp-httplib cairo librsvg-2.0 fluidsynth vorbisenc vorbisfile vorbis ogg)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()
 

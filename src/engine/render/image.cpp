@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -20,11 +21,27 @@ constexpr int kPngLeastEffort = 5;
 
 std::size_t ByteCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * Image::kBytesPerPixel; }
 
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+
 std::uint8_t* Allocate(std::size_t count, bool zeroed) {
     const std::size_t size = std::max<std::size_t>(count, 1);
     void* bytes = zeroed ? std::calloc(size, 1) : std::malloc(size);
     if (bytes == nullptr) throw std::bad_alloc();
     return static_cast<std::uint8_t*>(bytes);
+}
+
+/// Row by row into the picture's own buffer, where a whole-file decoder first holds every row once more, still
+/// filtered: for a moment, 10 MB more for each of the scenery's largest sheets.
+Image DecodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    // On failure each call frees what it has allocated.
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) throw std::runtime_error(png.message);
+    png.format = PNG_FORMAT_RGBA;
+    const glm::ivec2 size(png.width, png.height);
+    PixelBytes pixels(ByteCount(size));
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0) throw std::runtime_error(png.message);
+    return {size, std::move(pixels)};
 }
 
 }  // namespace
@@ -65,7 +82,7 @@ Image Image::Blank(glm::ivec2 size) { return {size, PixelBytes(ByteCount(size))}
 
 glm::ivec2 Image::SizeOf(std::string_view bytes) {
     glm::ivec2 size{0};
-    const bool isKnownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    const bool isKnownFormat = IsPng(bytes) || bytes.starts_with("\xff\xd8");
     if (!isKnownFormat || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                                  static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
         throw std::runtime_error("not a picture");
@@ -78,6 +95,7 @@ Image Image::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     glm::ivec2 size = SizeOf(bytes);
+    if (IsPng(bytes)) return DecodePng(bytes);
     stbi_uc* decoded = stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kBytesPerPixel);
     if (decoded == nullptr) throw std::runtime_error("the picture's pixels cannot be read");
     return {size, PixelBytes(decoded, ByteCount(size), &stbi_image_free)};
