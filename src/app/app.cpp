@@ -47,7 +47,9 @@ void App::RunFrame(double realDeltaSec) {
 }
 
 engine::DrawStats App::Draw() {
-    constexpr double kTrimIntervalSec = 10;
+    // A long game frees 5 to 10 MiB in ten seconds, which stay counted against it until they go back. A trim takes
+    // about a millisecond.
+    constexpr double kTrimIntervalSec = 3;
     // At a new scene too, so that what the old one held is back before the new one's pictures are sent.
     const std::string& scene = engine::CurrentScene().Name();
     if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec || scene != _trimmedScene) {
