@@ -22,6 +22,7 @@ TEST(ImageTest, APngComesBackAsItWasWritten) {
     for (const std::string& damaged : {file.substr(0, file.size() / 2), file.substr(0, 40) + std::string(30, 'x')}) {
         EXPECT_THROW(Image::Decode(damaged), std::runtime_error);
     }
+    EXPECT_THROW(Image().EncodePng(), std::runtime_error);
 }
 
 }  // namespace

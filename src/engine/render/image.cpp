@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
 #include <png.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace engine {
 namespace {
 
 constexpr int kMaxSidePx = 8192;
-constexpr int kPngFilterSub = 1;
-constexpr int kPngLeastEffort = 5;
 
 std::size_t ByteCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * Image::kBytesPerPixel; }
 
@@ -102,20 +98,21 @@ Image Image::Decode(std::string_view bytes) {
 }
 
 std::string Image::EncodePng() const {
-    // The encoder's settings are globals, and pictures are encoded on more than one thread.
-    static std::mutex encoding;
-    const std::lock_guard lock(encoding);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = size.x;
+    png.height = size.y;
+    png.format = PNG_FORMAT_RGBA;
+    // A screenshot takes a fifth of the time of the usual effort, for a quarter more bytes.
+    png.flags = PNG_IMAGE_FLAG_FAST;
 
-    // One filter for all rows and the least effort take half the time, for 1% more bytes.
-    stbi_write_force_png_filter = kPngFilterSub;
-    stbi_write_png_compression_level = kPngLeastEffort;
-
-    std::string file;
-    const auto append = [](void* target, void* bytes, int count) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
-    };
-    stbi_write_png_to_func(append, &file, size.x, size.y, kBytesPerPixel, pixels.data(), 0);
-    return file;
+    // The bound is as large as the pixels, but only the pages that are written are ever touched.
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const std::unique_ptr<char[]> file(new char[length]);
+    if (png_image_write_to_memory(&png, file.get(), &length, 0, pixels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(png.message);
+    }
+    return {file.get(), length};
 }
 
 bool Image::IsOpaque() const {

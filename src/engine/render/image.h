@@ -67,7 +67,7 @@ struct Image {
     /// The same, reading the header only.
     static glm::ivec2 SizeOf(std::string_view bytes);
 
-    /// The bytes of a PNG file. Any thread may ask.
+    /// The bytes of a PNG file. Any thread may ask. Throws std::runtime_error for a picture without pixels.
     std::string EncodePng() const;
 
     Color At(glm::ivec2 pixel) const;
