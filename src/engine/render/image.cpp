@@ -31,7 +31,8 @@ std::uint8_t* Allocate(std::size_t count, bool zeroed) {
 Image DecodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    // On failure each call frees what it has allocated.
+    // A call that fails frees the reader itself; this frees it on any other way out.
+    const std::unique_ptr<png_image, void (*)(png_imagep)> reader(&png, &png_image_free);
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) throw std::runtime_error(png.message);
     png.format = PNG_FORMAT_RGBA;
     const glm::ivec2 size(png.width, png.height);
@@ -88,10 +89,10 @@ glm::ivec2 Image::SizeOf(std::string_view bytes) {
 }
 
 Image Image::Decode(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
     glm::ivec2 size = SizeOf(bytes);
     if (IsPng(bytes)) return DecodePng(bytes);
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     stbi_uc* decoded = stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kBytesPerPixel);
     if (decoded == nullptr) throw std::runtime_error("the picture's pixels cannot be read");
     return {size, PixelBytes(decoded, ByteCount(size), &stbi_image_free)};
