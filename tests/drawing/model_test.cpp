@@ -47,7 +47,7 @@ TEST_F(ModelTest, ADamagedFileIsReportedByName) {
     const std::string png = Image::Blank({8, 8}).EncodePng();
     RestartWithAssets({{"Cut.glb", model.substr(0, model.size() - 4)},
                        {"Still.glb", model},
-                       {"Torn.png", png.substr(0, png.size() / 2)},
+                       {"Torn.png", png.substr(8)},
                        {"Odd.material", "shader: Nonesuch"}});
 
     EXPECT_FALSE(Assets().Load<Template>("Cut"));

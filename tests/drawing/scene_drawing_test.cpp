@@ -72,7 +72,7 @@ TEST_F(SceneDrawingTest, SkyAndBackdropStayBehindDistantThingsWhichFadeIntoTheHa
     EXPECT_THAT(ColorAt(onBox), IsColor(hazed));
 }
 
-// Models keep their pictures' files until they are drawn, so a fault in the pixels only shows then.
+// Pictures keep their files until they are drawn, so a fault in the pixels only shows then.
 TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
     const auto allFull = [](const Image&) { return Texture::Colors::Full; };
     const std::string file = Image{{1, 2}, {255, 255, 255, 255, 0, 0, 0, 255}}.EncodePng();
@@ -83,9 +83,9 @@ TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
     MainCamera()->backdrop = std::make_shared<Texture>(file, allFull);
     EXPECT_GT(ColorAt(high).b, 0.7f);
 
-    MainCamera()->backdrop = std::make_shared<Texture>(file.substr(0, file.size() / 2), allFull);
+    MainCamera()->backdrop = std::make_shared<Texture>(file.substr(0, file.size() / 2), allFull, "Torn.png");
     DrawFrame();
-    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Torn.png of 1×2 pixels cannot be read")));
 }
 
 TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {

@@ -22,8 +22,11 @@ void RegisterGraphics(ComponentRegistry& components, AssetLibrary& assets) {
     components.Add<ParticleEmitter>("ParticleEmitter");
 
     using Path = std::filesystem::path;
-    assets.AddLoader<Texture>(
-        ".png", [](const Path& file) { return std::make_shared<Texture>(Image::Decode(ReadFile(file))); });
+    // Screens load every picture they hold, though many are hidden, so pixels are read only once a picture is drawn.
+    assets.AddLoader<Texture>(".png", [](const Path& file) {
+        const auto allFull = [](const Image&) { return Texture::Colors::Full; };
+        return std::make_shared<Texture>(ReadFile(file), allFull, file.filename().string());
+    });
     assets.AddLoader<Template>(".glb", [](const Path& file) { return ParseModel(ReadFile(file)); });
     assets.AddLoader<AnimationClip>(".glb", [](const Path& file) { return ParseClips(ReadFile(file)).front(); });
     assets.AddLoader<Material>(".material", [](const Path& file) {

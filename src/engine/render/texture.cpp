@@ -42,8 +42,12 @@ const void* PackToRgb565(Image& image) {
 
 Texture::Texture(Image image, Colors colors) : _size(image.size), _colors(colors), _image(std::move(image)) {}
 
-Texture::Texture(std::string file, ColorChoice choose)
-    : _size(Image::SizeOf(file)), _colors(Colors::Full), _file(std::move(file)), _choose(choose) {}
+Texture::Texture(std::string file, ColorChoice choose, std::string name)
+    : _size(Image::SizeOf(file)),
+      _colors(Colors::Full),
+      _file(std::move(file)),
+      _choose(choose),
+      _name(std::move(name)) {}
 
 Texture::~Texture() {
     if (_id != 0) glDeleteTextures(1, &_id);
@@ -85,7 +89,8 @@ Image Texture::TakePicture() const {
         _colors = _choose(image);
         return image;
     } catch (const std::runtime_error& error) {
-        LogError("A picture of {}×{} pixels cannot be read: {}", _size.x, _size.y, error.what());
+        LogError("The picture {}of {}×{} pixels cannot be read: {}", _name.empty() ? "" : _name + " ", _size.x, _size.y,
+                 error.what());
         return Image::Blank(_size);
     }
 }

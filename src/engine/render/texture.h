@@ -21,8 +21,9 @@ public:
     explicit Texture(Image image, Colors colors = Colors::Full);
 
     /// Keeps the PNG or JPEG `file` as it is until the texture is first bound, since decoded pictures take many times
-    /// the memory. Throws std::runtime_error when the file's header is not that of a picture.
-    Texture(std::string file, ColorChoice choose);
+    /// the memory. Throws std::runtime_error when the file's header is not that of a picture. `name` is for the log,
+    /// should its pixels be damaged.
+    Texture(std::string file, ColorChoice choose, std::string name = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -42,6 +43,7 @@ private:
     mutable Image _image;  ///< Empty once the device has it, or while it is kept as `_file`.
     mutable std::string _file;
     ColorChoice _choose = nullptr;
+    std::string _name;
     mutable unsigned _id = 0;
     mutable Wrap _wrap = Wrap::Repeat;
 };
