@@ -84,6 +84,25 @@ TEST_F(AnimationTest, OneClipFitsRigsWithOtherAxesNamesAndBones) {
     }
 }
 
+// Tracks that hold still are kept as a single key, which must not shorten the clip or move the figure.
+TEST_F(AnimationTest, AClipThatHoldsStillKeepsItsLengthAndPose) {
+    const auto figure = Spawn();
+    const art::Quat raised = art::Euler({0, 0, 90});
+    const art::Clip still{.name = "still",
+                          .lengthSec = 2,
+                          .loops = false,
+                          .tracks = {{kHips, {.positions = {{0, 1, 3}, {0, 1, 3}, {0, 1, 3}}}},
+                                     {kArm, {.rotations = {raised, raised, raised}}}}};
+    figure->AddClip("still", ParseClips(AsText(art::EncodeClips(FigureModel(), {&still, 1}))).front());
+    EXPECT_EQ(figure->LengthSec("still"), 2);
+
+    figure->Play("still");
+    for (const double stepSec : {0.1, 1.7}) {
+        RunSec(stepSec);
+        EXPECT_THAT(figure, HasHandAt(kHandRaised + kForward * 3.0f)) << stepSec;
+    }
+}
+
 TEST_F(AnimationTest, ScalesRidersAndRagDollsAreLeftAlone) {
     const auto figure = Spawn();
     const auto rider = Spawn();

@@ -12,18 +12,27 @@ namespace {
 /// By node, which puts every track after those above it.
 using Tracks = std::map<std::size_t, AnimationClip::Track>;
 
-/// `convert` turns each stored value into the change from the rest pose.
+/// `convert` turns each stored value into the change from the rest pose. A track that holds still keeps a single key,
+/// as a quarter of the motions' tracks do. `lengthSec` grows to the track's last time.
 template <class Stored, class Convert>
-auto ReadKeys(GltfFile& file, const tinygltf::AnimationSampler& sampler, Convert convert) {
+auto ReadKeys(GltfFile& file, const tinygltf::AnimationSampler& sampler, Convert convert, float& lengthSec) {
     Keys<std::invoke_result_t<Convert, Stored>> keys{file.Read<float>(sampler.input)};
-    for (const Stored& value : file.Read<Stored>(sampler.output)) keys.values.push_back(convert(value));
-    Require(keys.values.size() == keys.timesSec.size(), "a track needs one value for each time");
+    const std::vector<Stored> stored = file.Read<Stored>(sampler.output);
+    Require(!stored.empty() && stored.size() == keys.timesSec.size(), "a track needs one value for each time");
     Require(keys.timesSec.front() >= 0 && std::ranges::is_sorted(keys.timesSec), "a track's times are out of order");
+    lengthSec = std::max(lengthSec, keys.timesSec.back());
+
+    if (std::ranges::all_of(stored, [&](const Stored& value) { return value == stored.front(); })) {
+        keys.timesSec.resize(1);
+        keys.timesSec.shrink_to_fit();
+    }
+    keys.values.reserve(keys.timesSec.size());
+    for (std::size_t i = 0; i < keys.timesSec.size(); ++i) keys.values.push_back(convert(stored[i]));
     return keys;
 }
 
 void ReadChannel(GltfFile& file, const tinygltf::Animation& animation, const tinygltf::AnimationChannel& channel,
-                 Tracks& tracks) {
+                 Tracks& tracks, float& lengthSec) {
     const std::size_t index = file.NodeOf(channel.target_node);
     if (index == 0) return;
     const tinygltf::AnimationSampler& sampler = animation.samplers.at(channel.sampler);
@@ -31,33 +40,37 @@ void ReadChannel(GltfFile& file, const tinygltf::Animation& animation, const tin
     const Skeleton::Node& parent = file.Nodes().nodes[node.parent];
 
     if (channel.target_path == "rotation") {
-        tracks[index].turns = ReadKeys<Vec4>(file, sampler, [&](Vec4 rotation) {
+        const auto turn = [&](Vec4 rotation) {
             return parent.restRotationInModel * MirroredRotation(rotation) * Inverse(node.restRotationInModel);
-        });
+        };
+        tracks[index].turns = ReadKeys<Vec4>(file, sampler, turn, lengthSec);
     } else if (channel.target_path == "translation") {
-        tracks[index].shifts = ReadKeys<Vec3>(file, sampler, [&](Vec3 position) {
+        const auto shift = [&](Vec3 position) {
             return glm::mat3(parent.restToModel) * (Mirrored(position) - node.rest.position);
-        });
+        };
+        tracks[index].shifts = ReadKeys<Vec3>(file, sampler, shift, lengthSec);
     }
 }
 
 ClipPtr ReadClip(GltfFile& file, const tinygltf::Animation& animation) {
+    float lengthSec = 0;
     Tracks tracks;
-    for (const tinygltf::AnimationChannel& channel : animation.channels) ReadChannel(file, animation, channel, tracks);
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+        ReadChannel(file, animation, channel, tracks, lengthSec);
+    }
 
     auto clip = std::make_shared<AnimationClip>();
     clip->name = animation.name;
+    clip->lengthSec = lengthSec;
     clip->loops = ToProperties(animation.extras).Get("loop", false);
 
     const auto& nodes = file.Nodes().nodes;
     std::map<std::size_t, std::size_t> trackOfNode;
+    clip->tracks.reserve(tracks.size());
     for (auto& [node, track] : tracks) {
         track.role = nodes[node].role;
         for (std::size_t above = nodes[node].parent; above != 0 && !track.parent; above = nodes[above].parent) {
             if (trackOfNode.contains(above)) track.parent = trackOfNode[above];
-        }
-        for (const std::vector<float>* timesSec : {&track.turns.timesSec, &track.shifts.timesSec}) {
-            if (!timesSec->empty()) clip->lengthSec = std::max(clip->lengthSec, timesSec->back());
         }
         trackOfNode[node] = clip->tracks.size();
         clip->tracks.push_back(std::move(track));
