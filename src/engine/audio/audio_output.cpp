@@ -17,8 +17,9 @@ constexpr int kBufferFrames = 1024;
 constexpr float kMinStreamedSec = 15;
 
 /// Decoded short sounds beyond this are let go, those least lately started first. A few seconds of sound take a
-/// megabyte, and most are heard now and then. This holds 47 seconds.
-constexpr std::size_t kMaxDecodedBytes = 8 << 20;
+/// megabyte, and most are heard now and then. This holds 23 seconds, some thirty of the usual sounds; one that comes
+/// back is decoded again, in about a millisecond for each second of it.
+constexpr std::size_t kMaxDecodedBytes = 4 << 20;
 constexpr int kRepeatForever = -1;
 
 int ToMixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
