@@ -47,7 +47,7 @@ std::size_t AddVertices(GltfFile& file, const tinygltf::Primitive& primitive, Me
         MeshVertex& vertex = mesh.vertices.emplace_back();
         vertex.position = Mirrored(positions[i]);
         vertex.uv = uvs.empty() ? ProjectedUv(vertex.position) : uvs[i];
-        if (!normals.empty()) vertex.normal = Mirrored(normals[i]);
+        if (!normals.empty()) vertex.normal = PackNormal(Mirrored(normals[i]));
         if (!colors.empty()) vertex.color = ToScreenBytes(colors[i]);
     }
     return positions.size();

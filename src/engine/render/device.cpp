@@ -47,7 +47,7 @@ void Link(GLuint program, std::string_view name) {
 }
 
 GLenum ToGl(Attribute::Type type) {
-    constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE};
+    constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
     return kTypes[static_cast<int>(type)];
 }
 

@@ -42,7 +42,7 @@ void SetUniform(int location, const Mat4& value);
 
 /// One field of a vertex. Bytes reach the shader as 0..1.
 struct Attribute {
-    enum class Type { Float, Byte };
+    enum class Type { Float, Byte, SignedByte };  ///< Bytes stand for 0 to 1, and signed ones for -1 to 1.
 
     int count;
     Type type;

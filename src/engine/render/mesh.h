@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint4_sized.hpp>
 
 #include "engine/base/math.h"
@@ -16,9 +17,16 @@ namespace gl {
 class Geometry;
 }
 
+/// A direction in 127ths along each axis, which takes a third of the memory of floats. The fourth byte is unused.
+using PackedNormal = glm::i8vec4;
+
+/// Up, for a direction of no length.
+PackedNormal PackNormal(Vec3 direction);
+inline Vec3 UnpackNormal(PackedNormal normal) { return Vec3(normal) / 127.0f; }
+
 struct MeshVertex {
     Vec3 position{0};
-    Vec3 normal{0, 1, 0};  ///< Of any length.
+    PackedNormal normal{0, 127, 0, 0};
     Vec2 uv{0};
     glm::u8vec4 color{255};
 };
