@@ -16,6 +16,7 @@
 #include "core/widgets.h"
 #include "engine/assets/asset_library.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
@@ -68,6 +69,8 @@ void ApplyCharacterFilter() {
 void OnOpeningBannerOk() {
     BannerManager::HideBanner();
     engine::Destroy(Com::FindHide("OpBanner"));
+    // Its backdrop alone takes 9 MiB, and the game is about to bring everyone in.
+    engine::ReleaseUnusedSoon();
     GameManager::Init();
     Com::CheckDailyLoginBonus();
     Com::_camera->nearClip = kGameNearClip;

@@ -42,6 +42,7 @@ struct Engine::Systems {
     SceneLoader sceneLoader;
     Scene scene;
     double lastReleaseSec = 0;
+    bool releasesSoon = false;
 };
 
 namespace {
@@ -118,6 +119,7 @@ void Engine::RunFrame(double realDeltaSec) {
     s.rendering.UpdateVisibility();
     s.animations.CatchUp();
     s.scene.EndFrame();
+    if (std::exchange(s.releasesSoon, false)) ReleaseUnused();
     s.physics.Sync();
 }
 
@@ -153,6 +155,7 @@ void Engine::Resize(glm::ivec2 screenSize) {
 }
 
 glm::ivec2 ScreenSize() { return running->screenSize; }
+void ReleaseUnusedSoon() { running->releasesSoon = true; }
 Clock& Time() { return running->clock; }
 RandomSource& Random() { return running->random; }
 InputState& Input() { return running->input; }

@@ -54,4 +54,9 @@ private:
 /// In pixels.
 glm::ivec2 ScreenSize();
 
+/// Lets the pictures and models that nothing holds any more go at the end of this frame, before it is drawn, rather
+/// than at the next round, as when a screen full of pictures closes just as the game starts. Those asked for since the
+/// last round stay, as ever.
+void ReleaseUnusedSoon();
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_library.h"
 #include "engine/engine_fixture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_loader.h"
 
 namespace engine {
@@ -132,6 +133,27 @@ TEST_F(SceneTest, WhatOnlyTheOldSceneUsedGoesWhenTheNewOneStarts) {
     // Nothing holds the templates once their objects are made, and soon nobody asks for them either.
     RunSec(4);
     EXPECT_TRUE(shared.expired());
+}
+
+TEST_F(SceneTest, WhatAClosedScreenHeldCanGoBeforeTheNextRound) {
+    const std::string picture = Image::Blank({2, 2}).EncodePng();
+    RestartWithAssets({{"Backdrop.png", picture},
+                       {"Icon.png", picture},
+                       {"Scenes/Only.yaml", "objects: [{name: Banner, components: {Image: {picture: Backdrop}}}]"}});
+    Scenes().Load("Only");
+    RunFrames(1);
+    const std::weak_ptr<const Texture> backdrop = Assets().Load<Texture>("Backdrop");
+    RunSec(4);
+
+    Destroy(Find("/Banner"));
+    RunFrames(1);
+    EXPECT_FALSE(backdrop.expired()) << "kept until the next round";
+
+    const std::weak_ptr<const Texture> icon = Assets().Load<Texture>("Icon");
+    ReleaseUnusedSoon();
+    RunFrames(1);
+    EXPECT_TRUE(backdrop.expired());
+    EXPECT_FALSE(icon.expired()) << "asked for since the last round";
 }
 
 }  // namespace
