@@ -44,7 +44,7 @@ void AnnounceCleared(const std::string& title) {
         Tr("Quest\"" + title + "\" cleared!\nYou can get ", "クエスト「" + title + "」をクリア！\n");
     const std::string rate =
         fmt::format("{} {}/{}", Tr("QuestCompRate:", "クエストコンプ率："), _endQuestCount, GetQuestCount());
-    Com::AddAnimeTxt(Sized(16, Yellow(news) + White(rate)), {.canWait = true});
+    Com::AddAnimeTxt(Sized(16, Yellow(news) + White(rate)));
     Sound::SndSE("SE_fanfare");
 }
 

@@ -147,8 +147,6 @@ void CatchUpOnDefeats() {
 }  // namespace
 
 void Show() {
-    // What was said about the game behind would cover the first rows, and the list tells it all again.
-    Com::RemoveAllAnimeTxt();
     if (IsClear("openQuest")) ExplainSkippingOnce();
     CatchUpOnDefeats();
     SaveQuestData("openQuest");

@@ -4,7 +4,6 @@
 
 #include "core/hub.h"
 #include "core/objects.h"
-#include "core/scroll.h"
 #include "core/timers.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -15,62 +14,41 @@ namespace Com {
 namespace {
 
 constexpr float kSpacingSec = 2;
+constexpr float kLifeSec = 4;
+constexpr float kShowUpSec = 0.01f;
+constexpr float kShowUpAlpha = 0.5f;
 constexpr float kFadeInSec = 0.5f;
 constexpr float kFadeOutSec = 1;
-constexpr float kStartAlpha = 0.5f;
 constexpr float kFontSize = 22;
 constexpr float kStartY = 120;
-constexpr float kDriftPerSec = 20;
-constexpr float kHeaderBottomY = 172;
-constexpr float kGap = 3;
+constexpr float kEndY = 40;
 constexpr Vec2 kBackingPadding{28, 10};
-
-/// More would cover the avatar.
-constexpr std::size_t kMaxShown = 3;
-constexpr float kLongestWaitSec = 12;  ///< About three toasts' lives.
-constexpr float kRetrySec = 0.2f;
 
 std::vector<ObjectHandle> _AddAnimeTxtArray;
 float _lastAnimeTxtTime = -kSpacingSec;
 
-/// Drifts a part of a toast down while it fades in and out, and returns the last fade. In real time, or a toast raised
-/// behind a pause would hang there until the game went on.
-Tween Float(Handle<ui::Graphic> part, float startY, const ToastOptions& options) {
-    const float lifeSec = std::max(options.lifeSec, kFadeInSec + kFadeOutSec);
-    part->SetAlpha(kStartAlpha);
-    part->Layout().SetAnchoredPosition({0, startY});
-    ui::TweenAnchoredPosition(part->Layout(), {0, startY - kDriftPerSec * lifeSec}, lifeSec)
-        .SetEase(engine::Ease::Linear)
-        .UseRealTime();
-    ui::TweenAlpha(part, options.alpha, kFadeInSec).UseRealTime();
-    return ui::TweenAlpha(part, 0, kFadeOutSec, lifeSec - kFadeOutSec).UseRealTime();
-}
-
-/// Where a toast of that height can start without covering another: in the usual place or a little above it, or else
-/// below those in its way. All drift at one speed, so they never meet later.
-float FreeStartY(float height) {
-    std::vector<std::pair<float, float>> taken;  // Top and bottom.
-    for (const ObjectHandle toast : _AddAnimeTxtArray) {
-        const auto rect = toast->FindChild("Backing")->GetComponent<ui::Rect>();
-        const float reach = (rect->Size().y + height) / 2 + kGap;
-        taken.emplace_back(rect->AnchoredPosition().y + reach, rect->AnchoredPosition().y - reach);
-    }
-    if (taken.empty()) return kStartY;
-    std::ranges::sort(taken, std::greater());
-
-    float y = std::max(kStartY, taken.front().first);
-    if (y == kStartY || y + height / 2 <= kHeaderBottomY) return y;
-    y = kStartY;
-    for (const auto& [top, bottom] : taken) {
-        if (y < top && y > bottom) y = bottom;
-    }
-    return y;
+/// Sinks a part of a toast while it fades in and out, and returns the last fade. In real time, or a toast raised behind
+/// a pause would hang there until the game went on.
+Tween Float(Handle<ui::Graphic> part, float alpha) {
+    // Unseen in its first frame, then half shown, then on to its own opacity.
+    part->SetAlpha(0);
+    SetTimeout(
+        [part, alpha] {
+            part->SetAlpha(kShowUpAlpha);
+            ui::TweenAlpha(part, alpha, kFadeInSec - kShowUpSec).UseRealTime();
+        },
+        kShowUpSec)
+        .BindTo(part);
+    part->Layout().SetAnchoredPosition({0, kStartY});
+    ui::TweenAnchoredPosition(part->Layout(), {0, kEndY}, kLifeSec).SetEase(engine::Ease::Linear).UseRealTime();
+    return ui::TweenAlpha(part, 0, kFadeOutSec, kLifeSec - kFadeOutSec).UseRealTime();
 }
 
 void ShowToast(const std::string& msg, const ToastOptions& options) {
     if (_isCameraMode) return;
     const ObjectHandle toast = AddChild(options.isMostFront ? "Prefab/TextMostFront" : "Prefab/Text");
     if (!toast) return;
+    _AddAnimeTxtArray.push_back(toast);
 
     const auto label = toast->FindChild("TextName")->GetComponent<ui::Text>();
     label->SetFontSize(kFontSize);
@@ -84,22 +62,11 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     backing->Layout().SetSize(Vec2(textWidth, label->WrappedHeight()) + kBackingPadding);
     backing->Owner().SetActive(true);
 
-    const float startY = FreeStartY(backing->Layout().Size().y);
-    _AddAnimeTxtArray.push_back(toast);
-    Float(backing, startY, options);
-    Float(label, startY, options).OnComplete([toast] { toast->Destroy(); });
-}
-
-/// A list fills the screen, and news of the game behind it would cover its rows.
-bool IsListOpen() { return Scroll::_prebScroll && Scroll::_prebScroll->IsActiveInHierarchy(); }
-
-/// Waits for a place among the toasts on the screen, but not until its news is stale. Behind a list the news keeps.
-void ShowWhenThereIsRoom(const std::string& msg, const ToastOptions& options, float patienceSec) {
-    std::erase_if(_AddAnimeTxtArray, [](ObjectHandle shown) { return !shown; });
-    const bool isHeld = options.canWait && IsListOpen();
-    if (!isHeld && (_AddAnimeTxtArray.size() < kMaxShown || patienceSec <= 0)) return ShowToast(msg, options);
-    const float patienceLeft = isHeld ? patienceSec : patienceSec - kRetrySec;
-    SetTimeout([=] { ShowWhenThereIsRoom(msg, options, patienceLeft); }, kRetrySec);
+    Float(backing, options.alpha);
+    Float(label, options.alpha).OnComplete([toast] {
+        std::erase(_AddAnimeTxtArray, toast);
+        toast->Destroy();
+    });
 }
 
 }  // namespace
@@ -107,9 +74,7 @@ void ShowWhenThereIsRoom(const std::string& msg, const ToastOptions& options, fl
 void AddAnimeTxt(std::string msg, ToastOptions options) {
     const float sinceLastSec = GameTime() - _lastAnimeTxtTime;
     _lastAnimeTxtTime = GameTime();
-    const float patienceSec = options.canWait ? kLongestWaitSec : 0;
-    SetTimeout([=, msg = std::move(msg)] { ShowWhenThereIsRoom(msg, options, patienceSec); },
-               kSpacingSec - sinceLastSec);
+    SetTimeout([msg = std::move(msg), options] { ShowToast(msg, options); }, kSpacingSec - sinceLastSec);
 }
 
 void RemoveAllAnimeTxt() {

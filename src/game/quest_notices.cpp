@@ -32,8 +32,7 @@ Tween _questShowInterval;
 
 void ShowNextQuest() {
     if (const auto title = Quest::GetNextQuest()) {
-        Com::AddAnimeTxt(White(Sized(20, Tr("Next quest", "次のクエスト") + "\n" + Yellow(*title))),
-                         {.alpha = 1, .lifeSec = 5, .canWait = true});
+        Com::AddAnimeTxt(White(Sized(20, Tr("Next quest", "次のクエスト") + "\n" + Yellow(*title))), {.alpha = 1});
     }
     StartIntervalQuestNotice();
 }

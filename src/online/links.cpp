@@ -15,13 +15,6 @@
 
 using platform::Settings;
 
-namespace {
-
-/// The line notice is long, and the page it announces opens outside the game.
-constexpr float kLongNoticeLifeSec = 8;
-
-}  // namespace
-
 namespace Com {
 namespace {
 
@@ -63,8 +56,7 @@ void onRate() { Com::GetURLRate(); }
 void onLineAt() {
     Com::AddAnimeTxt(White(Tr("If LINE is installed, open the page\nIf you can't send, Plz send from YouTube comment",
                               "LINEがインストールされている場合、ページを開きます。\n"
-                              "もし難しい場合はYouTubeのコメントなどでご連絡ください")),
-                     {.lifeSec = kLongNoticeLifeSec});
+                              "もし難しい場合はYouTubeのコメントなどでご連絡ください")));
     Com::GetURL(Settings().messagingUrl);
 }
 

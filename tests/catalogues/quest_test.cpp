@@ -36,19 +36,17 @@ TEST_F(QuestProgressTest, AReportBeforeAnySceneIsCounted) {
     EXPECT_EQ(Store().GetInt("endQuestCount"), 2);
 }
 
-TEST_F(QuestProgressTest, NewsOfTheGameWaitsBehindTheQuestList) {
+TEST_F(QuestProgressTest, NewsOfTheGameShowsOverTheQuestList) {
     EnterGame();
     Quest::SaveQuestData("ride");
     ASSERT_TRUE(WaitForText("FUSION!\" cleared!"));
 
     Game().Tap("UI_Param/BtnQuest");
-    Game().Wait(0.1);
-    EXPECT_FALSE(Shows("cleared!")) << "the notice that was on the screen";
+    EXPECT_TRUE(Shows("FUSION!\" cleared!")) << "the notice that was on the screen";
+    EXPECT_TRUE(WaitForText("Open the QUEST\" cleared!", 2.1)) << "the notice of the list's first opening";
     Quest::SaveQuestData("drop");
-    EXPECT_FALSE(WaitForText("cleared!", 20)) << "the notices of the list's opening and of a drop";
-
-    Game().Tap("BtnCloseQuest");
-    EXPECT_TRUE(WaitForText("Open the QUEST\" cleared!"));
+    EXPECT_TRUE(WaitForText("Drop Elephant's horn\" cleared!", 2.1));
+    EXPECT_TRUE(Shows("Comp rate"));
 }
 
 /// The list of the home scene, in the language of the parameter.

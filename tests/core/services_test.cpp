@@ -7,7 +7,6 @@
 #include "core/save.h"
 #include "core/scroll.h"
 #include "core/timers.h"
-#include "core/toasts.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "playthroughs/game_fixture.h"
@@ -66,40 +65,6 @@ TEST_F(ServicesTest, ADialogBlocksWhatIsBeneathAndRunsOneCallback) {
     EXPECT_FALSE(Com::ShowDialog("Lost"));
     EXPECT_EQ(Game().Warnings().size(), 1U);
     EXPECT_TRUE(Com::ShowDialog("Found"));
-}
-
-TEST_F(ServicesTest, ToastsKeepTheirDistance) {
-    EnterHome();
-    Game().Wait(5);
-    Com::AddAnimeTxt("First");
-    Game().Wait(0.5);
-    Com::AddAnimeTxt("Second");
-    Game().Wait(1.3);
-    EXPECT_TRUE(Shows("First") && !Shows("Second"));
-    Game().Wait(2.5);
-    EXPECT_TRUE(!Shows("First") && Shows("Second"));
-}
-
-TEST_F(ServicesTest, ALongToastOutlivesTheUsualOnes) {
-    EnterHome();
-    Game().Wait(5);
-    Com::AddAnimeTxt("Usual");
-    Com::AddAnimeTxt("Long", {.lifeSec = 8});
-    Game().Wait(6.5);
-    EXPECT_TRUE(!Shows("Usual") && Shows("Long"));
-    Game().Wait(4);
-    EXPECT_FALSE(Shows("Long"));
-}
-
-TEST_F(ServicesTest, ABurstOfToastsComesInTurns) {
-    EnterHome();
-    Game().Wait(5);
-    for (const char* text : {"One", "Two", "Three", "Four", "Five"}) Com::AddAnimeTxt(text, {.canWait = true});
-    Com::AddAnimeTxt("Urgent");
-    Game().Wait(3);
-    EXPECT_TRUE(Shows("One") && Shows("Three") && Shows("Urgent") && !Shows("Four"));
-    Game().Wait(4);
-    EXPECT_TRUE(!Shows("Three") && Shows("Four") && Shows("Five"));
 }
 
 TEST_F(ServicesTest, ARowButtonMayOfferANewRow) {
