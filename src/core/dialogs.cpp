@@ -58,13 +58,9 @@ std::string TemplatePath(const DialogOptions& options) {
     return options.is2Btn ? stem + "2" : stem;
 }
 
-/// The picture takes the place of the message and its box.
 void ShowPicture(engine::SceneObject& dialog, std::string_view name) {
     Hide(dialog.FindChild("controllCaptureImg"));
-    const ObjectHandle picture = name.empty() ? nullptr : dialog.FindChild(name);
-    if (!picture) return;
-    Show(picture);
-    Hide(dialog.FindChild("Base"));
+    if (const ObjectHandle picture = name.empty() ? nullptr : dialog.FindChild(name)) Show(picture);
 }
 
 void BindChoices(ObjectHandle dialog, const DialogOptions& options) {
@@ -140,13 +136,13 @@ void ShowDialogFade(std::string_view msg, Action callBack, const FadeDialogOptio
 
     const auto base = dialog->FindChild("Base")->GetComponent<ui::Image>();
     if (options.color) base->SetColor(*options.color);
+    if (!options.size) return;
 
-    // The game goes on behind it, so it is no taller than its text needs.
+    // The text keeps its margin, so that it wraps inside the smaller base.
     const auto text = dialog->FindChild("Text")->GetComponent<ui::Text>();
     const Vec2 margin = base->Layout().Size() - text->Layout().Size();
-    const Vec2 size = options.size.value_or(Vec2(text->Layout().Size().x, text->WrappedHeight()) + margin);
-    text->Layout().SetSize(size - margin);
-    base->Layout().SetSize(size);
+    text->Layout().SetSize(*options.size - margin);
+    base->Layout().SetSize(*options.size);
 }
 
 void ShowCoinError(int coin) {

@@ -6,9 +6,11 @@
 #include "core/objects.h"
 #include "core/save.h"
 #include "core/scroll.h"
+#include "core/text.h"
 #include "core/timers.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -65,6 +67,26 @@ TEST_F(ServicesTest, ADialogBlocksWhatIsBeneathAndRunsOneCallback) {
     EXPECT_FALSE(Com::ShowDialog("Lost"));
     EXPECT_EQ(Game().Warnings().size(), 1U);
     EXPECT_TRUE(Com::ShowDialog("Found"));
+}
+
+TEST_F(ServicesTest, AFadingNoticeKeepsTheBaseOfItsTemplateUnlessGivenASize) {
+    EnterHome();
+    const auto baseOf = [](ObjectHandle dialog) {
+        const Vec2 size = dialog->FindChild("Base")->GetComponent<ui::Rect>()->Size();
+        return std::pair(size.x, size.y);
+    };
+    const ObjectHandle plain = Com::AddChild("Prefab/DialogFade");
+    const std::pair templateSize = baseOf(plain);
+    plain->DestroyNow();
+
+    const std::pair<std::optional<Vec2>, std::pair<float, float>> kCases[] = {{std::nullopt, templateSize},
+                                                                              {Vec2(250, 50), {250, 50}}};
+    for (const auto& [size, base] : kCases) {
+        Com::ShowDialogFade(Sized(18, "You can jump continuously!"), {}, {.size = size});
+        const ObjectHandle notice = engine::Find("DialogFade");
+        EXPECT_EQ(baseOf(notice), base);
+        notice->DestroyNow();
+    }
 }
 
 TEST_F(ServicesTest, ARowButtonMayOfferANewRow) {
