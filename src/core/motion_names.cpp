@@ -50,7 +50,7 @@ constexpr std::array<Lang::MotionName, 147> Lang::_motionBtnNames{{
     {"MotionMatrix", {"Matrix", "のけぞり"}},
     {"MotionOtagei", {"Otagei", "オタ芸"}},
     {"MotionYogaFly", {"YogaFly", "ヨガ浮遊"}},
-    {"MotionNaname", {"Halvick", "<size=11>ハルヴィク立ち</size>"}},
+    {"MotionNaname", {"Halvick", "<size=12>ハルヴィク立ち</size>"}},
     {"motiongenkidama", {"<size=12>GenkiDama</size>", "<size=13>元気を集める</size>"}},
     {"MotionKaiou", {"Charge", "<size=14>気をためる</size>"}},
     {"MotionKamehameha", {"<size=13>Kamehame</size>", "気を放つ"}},
