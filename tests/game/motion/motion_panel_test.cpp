@@ -4,6 +4,7 @@
 #include "core/motion_names.h"
 #include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
+#include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "game/motion/motion_fixture.h"
 #include "game/motions.h"
@@ -156,6 +157,9 @@ TEST_F(MotionTest, AnEntryIsPaidForOnceAndOnlyWithEnoughCoins) {
     const auto tryBuying = [&](std::string_view answer) {
         Press("BtnMotion_EquipHand_Negi");
         EXPECT_TRUE(Shows("Would you like to buy a Negi button for 100 coins?"));
+        // The entry is named as its cell shows it.
+        const auto question = Need("DialogPanelOnly")->FindChild("Text")->GetComponent<ui::Text>();
+        EXPECT_THAT(question->GetText(), testing::HasSubstr("a <size=15>Negi</size> button"));
         PressText("Buy");
         EXPECT_TRUE(Shows(answer));
         Press("BtnOK");
