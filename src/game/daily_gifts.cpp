@@ -59,9 +59,9 @@ void ShowBoardGift() {
 
 void ShowBoardMission() {
     Sound::SE_ok();
-    // The open mission's message brings its own line break.
-    const std::string title = Sized(30, Tr("Daily mission", "デイリーミッション")) + (IsEndDailyMission() ? "\n" : "");
-    _boardDialog = Com::ShowDialog(title + Sized(20, GetDailyMission()) + "\n", ShowBoardGift, {.is2Btn = true});
+    // The open mission's message brings its own line break; the cleared one follows the title on its line.
+    const std::string text = Sized(30, Tr("Daily mission", "デイリーミッション")) + Sized(20, GetDailyMission()) + "\n";
+    _boardDialog = Com::ShowDialog(text, ShowBoardGift, {.is2Btn = true});
 }
 
 void ShowBoardNews() {

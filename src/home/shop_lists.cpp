@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr float kBrightestSwatch = 1.4f;
-constexpr Color kCharcoalSwatch{0.3f, 0.3f, 0.34f, 1};
-
-/// White hair is tinted far above 1 and black hair by 0. Either would swallow the swatch's outline.
-Color SwatchOf(Color hair) { return hair == engine::kBlack ? kCharcoalSwatch : glm::min(hair, kBrightestSwatch); }
-
 std::string CharacterNotice(const std::string& name) {
     return Tr("You became a\n", "") + Yellow(name) + Tr("!", "\nになりました！");
 }
@@ -77,7 +71,7 @@ void EditHair::Show() {
             .price = hair._price,
             .purchaseKey = "purchasedHair" + hair._key,
             .picturePath = "Img/Home/HairSwatch",
-            .swatch = SwatchOf(hair._color),
+            .swatch = hair._color,
             .putOn = [hair] { EditManager::ChangeHair(hair); },
         });
     }

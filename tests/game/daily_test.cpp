@@ -65,6 +65,9 @@ TEST_F(DailyTest, TheMissionPaysOnceADay) {
     ReachTheGoal();
     EXPECT_EQ(Gems(), 20 + quests);
     EXPECT_EQ(GameManager::UpdateDailyMission(), "");
+    WalkInto("BBS_plane_front");
+    Press("BtnOK");
+    EXPECT_TRUE(Shows("Daily missionToday's daily mission is already cleared.\n"));
 
     Game().Skip(kDaySec);
     ReachTheGoal();

@@ -5,12 +5,14 @@
 #include "catalogues/quest.h"
 #include "core/text.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "game/hud.h"
 #include "game/warp.h"
 #include "game/warp_table.h"
 #include "player/player.h"
-#include "playthroughs/game_fixture.h"
+#include "playthroughs/play_fixture.h"
 
 namespace {
 
@@ -126,6 +128,21 @@ TEST_F(PlacesTest, EnteringAPlaceNamesItAndCountsItOnce) {
     }
 }
 
+TEST_F(PlacesTest, AStartOutsideEveryPlaceCountsAsOutdoorsButShowsNoEmptyName) {
+    PresetReturningPlayer();
+    Store().SetString("showAnimalHuman", "NoChara");
+    EnterGame();
+    Game().Wait(2.5);
+
+    EXPECT_EQ(GameManager::_TxtPlace_text, "");
+    EXPECT_TRUE(Quest::IsClear("gotoKousyagai"));
+    EXPECT_EQ(Store().GetInt("visitRoomCount"), 1);
+    EXPECT_FALSE(std::ranges::any_of(engine::ui::PlaceWidgets(), [](const engine::ui::Placement& placed) {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(placed.widget);
+        return label && label->GetText() == Sized(20, White(""));
+    }));
+}
+
 TEST_F(PlacesTest, TheSecretRoomThrowsOutWhoeverLacksThePurpleBag) {
     constexpr Vec3 kInside{-74, 2.76, 116.5};
     PresetReturningPlayer();
@@ -155,6 +172,41 @@ TEST_F(PlacesTest, LeavingThePoolBringsBackTheBoughtOutfit) {
     EXPECT_THAT(model(), testing::HasSubstr("swimwear"));
     Visit({-29, -1.3, 27});
     EXPECT_EQ(model(), outfit);
+}
+
+using SwimwearTest = PlayTest;
+
+TEST_F(SwimwearTest, OnlyTheStudentsChangeAtThePool) {
+    const std::pair<std::string_view, bool> avatars[] = {
+        {"Students/Taichi/Models Rigform/m01_blazer_000_l", true},
+        {"PrefabHuman/man-frogman_rig", false},
+        {"PrefabHuman/man-police_Rig", false},
+        {"Animal/Prefabs/bear", false},
+    };
+    PresetReturningPlayer();
+    Store().SetString("showAnimalHuman", "NoChara");
+    Store().SetLong("removeAdsEndTime", kNowUnixSec * 2);
+    EnterGame();
+    for (const auto& [path, changes] : avatars) {
+        SCOPED_TRACE(path);
+        Retire();
+        Store().SetString("startModel", std::string(path));
+        StartGame();
+        const std::string model = Player::_this->_fbx->Name();
+        const auto heard = [&](std::string_view sound) {
+            return std::ranges::any_of(Game().Sounds(), [&](const std::string& s) { return s.ends_with(sound); });
+        };
+        Game().Sounds();
+
+        Game().Teleport({-21.2, 1.02, 102.3}, 0);
+        Game().Wait(1.1);
+        EXPECT_EQ(Player::_this->_fbx->Name() != model, changes);
+        EXPECT_EQ(heard("SE_hakusyu"), changes);
+        Game().Teleport({-29, -1.3, 27}, 0);
+        Game().Wait(1.1);
+        EXPECT_EQ(Player::_this->_fbx->Name(), model);
+        EXPECT_EQ(heard("SE_pon"), changes);
+    }
 }
 
 }  // namespace

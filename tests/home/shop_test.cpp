@@ -1,8 +1,11 @@
 #include "catalogues/data.h"
 #include "core/hub.h"
+#include "core/scroll.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/scroll_view.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -132,6 +135,21 @@ TEST_F(ShopTest, TheWholeLookSurvivesARestartAndEntersTheGame) {
     expectLook(Com::_chara);
     EnterGame();
     expectLook(Game().Object("GameRoot/Player"));
+}
+
+TEST_F(ShopTest, AHairSwatchShowsItsColourWhetherOrNotItCanBeBought) {
+    PresetReturningPlayer();
+    Store().SetInt("nowCharaIndex", 6);
+    Store().SetInt("coin", 0);
+    OpenShop();
+    Game().Tap("BtnEditHair");
+    const auto cells = Scroll::_prebScroll->GetComponent<ui::ScrollView>()->Content()->Owner().Children();
+    const auto& rows = Data::_hairDataArray_satomi;
+    ASSERT_EQ(cells.size(), rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(rows[row]._key);
+        EXPECT_EQ(cells[row]->FindChild("Image")->GetComponent<ui::Image>()->GetColor(), rows[row]._color);
+    }
 }
 
 TEST_F(ShopTest, OnlyADragThatBeginsOnTheLeftTurnsTheAvatar) {

@@ -61,18 +61,6 @@ void FollowLastShape(NPC& npc, std::string_view key) {
     Com::SetLargeHead(npc, npc._isBigHead ? 2 : 1);
 }
 
-void JoinIn(NPC& npc, bool keepsPose) {
-    const MotionState& state = Motions();
-    if (state._isEveryOneMotion && Player::_this) CopyShapeFlags(npc);
-    if (state._isEveryOneMotion && state._lastMotion == "meisai") return npc.SetMeisai();
-
-    const std::string label = MotionLabel(DrawMotion(state));
-    if (label == "drunk" || IsTimeOfDayKey(state._lastMotion)) return;
-    FollowLastShape(npc, state._lastMotion);
-    SetMotionEffect(npc);
-    if (npc._isHuman && !keepsPose && LearnMotion(npc, label)) npc.TakePose(label);
-}
-
 }  // namespace
 
 void SetMotionEffect(Chara& o) {
@@ -105,15 +93,22 @@ void SetMotionEveryone() {
 
     int activeCount = 0;
     for (const Handle<NPC>& npc : LivingCharas()) {
-        JoinIn(*npc, false);
+        SetMotionNPC(*npc);
         if (npc->_m->IsActive()) ++activeCount;
     }
     if (activeCount >= kCrowdSize) Quest::SaveQuestData("ManyMotion_" + label);
 }
 
 void SetMotionNPC(NPC& npc) {
-    // A swimmer or a karate pupil goes on with its own motion until the player asks for another.
-    JoinIn(npc, Motions()._motionBtnTapCount == 0 && npc._now_walk_motion != "walk");
+    const MotionState& state = Motions();
+    if (state._isEveryOneMotion && Player::_this) CopyShapeFlags(npc);
+    if (state._isEveryOneMotion && state._lastMotion == "meisai") return npc.SetMeisai();
+
+    const std::string label = MotionLabel(DrawMotion(state));
+    if (label == "drunk" || IsTimeOfDayKey(state._lastMotion)) return;
+    FollowLastShape(npc, state._lastMotion);
+    SetMotionEffect(npc);
+    if (npc._isHuman && LearnMotion(npc, label)) npc.TakePose(label);
 }
 
 void AnimeFusionNPC(std::string_view label) {

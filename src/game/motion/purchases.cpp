@@ -58,10 +58,7 @@ bool OfferIfUnpaid(int row) {
     if (key == "yukata") return ShowDialogBuy(Tr("Yukata pattern", "ゆかた柄"), "isBuyYukata", row, kYukataPrice);
     for (const PricedFamily& family : kPricedFamilies) {
         if (!key.starts_with(family.keyPrefix)) continue;
-
-        // The label's size and line breaks are meant for its cell.
-        const std::string name = Com::RemHTML(label.Get()) + family.nameSuffix.Get();
-        return ShowDialogBuy(name, "isBuy_" + std::string(key), row, family.price);
+        return ShowDialogBuy(label.Get() + family.nameSuffix.Get(), "isBuy_" + std::string(key), row, family.price);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "core/motion_names.h"
 #include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
+#include "engine/ui/text.h"
 #include "game/game_manager.h"
 #include "game/motion/motion_fixture.h"
 #include "game/motions.h"
@@ -61,21 +62,35 @@ TEST_F(MotionTest, ACrowdJoinsInOnlyInEveryoneMode) {
     EXPECT_FALSE(Quest::IsClear("ManyMotion_motionmacho"));
 }
 
-TEST_F(MotionTest, ARecordKeepsItsOwnMotionUntilACellIsTappedAndLosesACopiedOneAtReset) {
+TEST_F(MotionTest, ARecordTakesTheMotionOfTheMomentAndLosesACopiedOneAtReset) {
     Begin();
     const CharaPopData swimmer{._name = "Swimmer",
                                ._prefab = std::string(kStudent),
                                ._pos = Player::_m->Position() + Vec3(3, 0, 0),
                                ._motionName = "standSwim"};
-    EXPECT_EQ(CharaPopData::Repop(swimmer)->_anime_force_label, "standSwim");
-    Dismiss();
-    Perform("Dance");
+    // As the touch menu plays it, with no cell of the panel tapped.
+    const auto dance = std::ranges::find(Lang::_motionBtnNames, "Dance", &Lang::MotionName::key);
+    GameManager::doMotion(static_cast<int>(dance - std::begin(Lang::_motionBtnNames)));
     EXPECT_EQ(CharaPopData::Repop(swimmer)->_anime_force_label, "dance");
 
     Perform("hideAll");
     EXPECT_FALSE(Game().Object("Swimmer"));
     Reset();
     EXPECT_EQ(Meet("Swimmer")->_anime_force_label, "");
+}
+
+TEST_F(MotionTest, ADrawnSitDownIsTakenOnTheGround) {
+    Begin();
+    Perform("random");
+    const Handle<NPC> npc = Spawn(kStudent);
+    std::set<std::string> labels;
+    for (int draw = 0; draw < 800; ++draw) {
+        GameManager::SetMotionNPC(*npc);
+        labels.insert(npc->_anime_force_label);
+    }
+    EXPECT_GT(labels.size(), 60);
+    EXPECT_THAT(labels, Contains("taikuzuwari"));
+    EXPECT_THAT(labels, testing::Not(Contains("sitdown")));
 }
 
 TEST_F(MotionTest, RandomDrawsMotionsOnlyAndMinusOneRepeatsTheLast) {
@@ -156,6 +171,9 @@ TEST_F(MotionTest, AnEntryIsPaidForOnceAndOnlyWithEnoughCoins) {
     const auto tryBuying = [&](std::string_view answer) {
         Press("BtnMotion_EquipHand_Negi");
         EXPECT_TRUE(Shows("Would you like to buy a Negi button for 100 coins?"));
+        // The entry is named as its cell shows it.
+        const auto question = Need("DialogPanelOnly")->FindChild("Text")->GetComponent<ui::Text>();
+        EXPECT_THAT(question->GetText(), testing::HasSubstr("a <size=15>Negi</size> button"));
         PressText("Buy");
         EXPECT_TRUE(Shows(answer));
         Press("BtnOK");
