@@ -60,7 +60,8 @@ void ShowToast(const std::string& msg, const ToastOptions& options) {
     const auto backing = toast->FindChild("Backing")->GetComponent<ui::Image>();
     const float textWidth = std::min(label->PreferredSize().x, label->Layout().Size().x);
     backing->Layout().SetSize(Vec2(textWidth, label->WrappedHeight()) + kBackingPadding);
-    backing->Owner().SetActive(true);
+    // A toast with nothing to read, such as the name of no place, is an empty line: no backing either.
+    backing->Owner().SetActive(textWidth > 0);
 
     Float(backing, options.alpha);
     Float(label, options.alpha).OnComplete([toast] {

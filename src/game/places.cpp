@@ -191,7 +191,7 @@ void ReportAreas(std::span<const AreaQuest> quests) {
 void Enter(const Place& place) {
     CheckDailyMission(place.key);
     ReportAreas(kShopQuests);
-    if (!place.label.empty()) Com::AddAnimeTxt(Sized(20, White(place.label)), {.alpha = 0.9f});
+    Com::AddAnimeTxt(Sized(20, White(place.label)), {.alpha = 0.9f});
 
     if (!place.isOutdoors) Quest::SaveQuestData("gotoHighSchool");
     if (!place.classroom.empty()) {

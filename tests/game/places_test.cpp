@@ -128,7 +128,8 @@ TEST_F(PlacesTest, EnteringAPlaceNamesItAndCountsItOnce) {
     }
 }
 
-TEST_F(PlacesTest, AStartOutsideEveryPlaceCountsAsOutdoorsButShowsNoEmptyName) {
+// The name of no place is an empty line, with no backing to show that it is there.
+TEST_F(PlacesTest, AStartOutsideEveryPlaceCountsAsOutdoorsAndShowsAnEmptyLine) {
     PresetReturningPlayer();
     Store().SetString("showAnimalHuman", "NoChara");
     EnterGame();
@@ -137,10 +138,14 @@ TEST_F(PlacesTest, AStartOutsideEveryPlaceCountsAsOutdoorsButShowsNoEmptyName) {
     EXPECT_EQ(GameManager::_TxtPlace_text, "");
     EXPECT_TRUE(Quest::IsClear("gotoKousyagai"));
     EXPECT_EQ(Store().GetInt("visitRoomCount"), 1);
-    EXPECT_FALSE(std::ranges::any_of(engine::ui::PlaceWidgets(), [](const engine::ui::Placement& placed) {
-        const auto* label = dynamic_cast<const engine::ui::Text*>(placed.widget);
+    const auto placed = engine::ui::PlaceWidgets();
+    const auto emptyLine = std::ranges::find_if(placed, [](const engine::ui::Placement& placement) {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(placement.widget);
         return label && label->GetText() == Sized(20, White(""));
-    }));
+    });
+    ASSERT_NE(emptyLine, placed.end());
+    const engine::ObjectHandle toast = emptyLine->widget->Owner().Parent();
+    EXPECT_FALSE(toast->FindChild("Backing")->IsActiveInHierarchy());
 }
 
 TEST_F(PlacesTest, TheSecretRoomThrowsOutWhoeverLacksThePurpleBag) {
