@@ -129,6 +129,39 @@ TEST_F(MovementTest, ClimbsTheLadderAndLeavesTheDrumsOnFoot) {
     EXPECT_EQ(State(), "idle");
 }
 
+// A hit and a throw only start their clips: idle or run takes over in the next frame.
+TEST_F(MovementTest, TheFlinchAndTheThrowGiveWayInTheNextFrame) {
+    StartAs();
+    const struct {
+        std::string_view clip;
+        std::function<void()> start;
+    } cases[] = {
+        {"damage",
+         [&] {
+             const Handle<NPC> goat = Spawn("goat", 1.2f);
+             goat->_t->SetRotation(Player::_m->Rotation() * engine::FromEuler({0, 180, 0}));
+             const int hp = Player::_hp;
+             goat->AttackNPC();
+             ASSERT_TRUE(WaitUntil([&] { return Player::_hp < hp; }, 2));
+         }},
+        {"throw",
+         [&] {
+             Take(Put("SchoolChair"));
+             Game().Wait(0.5);
+             Player::GetAndThrow(true);
+             ASSERT_TRUE(Avatar()._rideList.empty());
+         }},
+    };
+    for (const auto& [clip, start] : cases) {
+        SCOPED_TRACE(clip);
+        start();
+        Game().Wait(0);
+        EXPECT_EQ(State(), "idle");
+        Dismiss();
+        Game().Wait(2);
+    }
+}
+
 TEST_F(MovementTest, TheCameraShowsSmallAndLargeAvatarsWholeAndStaysOnTheirSideOfWalls) {
     constexpr Vec3 kCorridor{-5.5f, 1.75f, 40};
     for (const std::string_view model : {kBoy, {"Animal/Prefabs/chick"}, {"Animal/Prefabs/indian_elephant"}}) {
