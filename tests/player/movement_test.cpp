@@ -114,6 +114,10 @@ TEST_F(MovementTest, ClimbsTheLadderAndLeavesTheDrumsOnFoot) {
     StartAs();
     const ObjectHandle ladder = Need("Hasigo");
     WalkInto(ladder);
+    PressText("Extend");
+    EXPECT_TRUE(WaitForText("Ladder "));
+    EXPECT_TRUE(Game().Object("Text"));
+    EXPECT_FALSE(Game().Object("TextMostFront")) << "toasts of the ladder stay behind the dialogs";
     PressText("Move");
     Game().Wait(2);
     EXPECT_GT(Here().y, ladder->Position().y + 4);
