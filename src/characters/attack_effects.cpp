@@ -1,7 +1,5 @@
 #include "characters/attack_effects.h"
 
-#include <set>
-
 #include "catalogues/quest.h"
 #include "core/objects.h"
 #include "core/sound.h"
@@ -44,8 +42,6 @@ void OnShellContact(ObjectHandle shell, ObjectHandle other, int atk) {
 
 void Blast(engine::RigidBody& body, Vec3 origin) {
     const std::string& name = body.Owner().Name();
-    if (name == "TankSensya") return;
-
     if (const Handle<NPC> npc = GameManager::FindNPC(body.Owner())) {
         body.SetMass(1);
         npc->SetDamage(1);
@@ -90,11 +86,11 @@ ObjectHandle AddEffectFire(Vec3 pos, float scale, float destroySec) {
 }
 
 void AddExplosionWind(Vec3 pos) {
-    // Once for each body, however many colliders it has, and never for the player or what it carries.
-    std::set<Handle<engine::RigidBody>> bodies;
-    for (const auto& collider : engine::OverlapSphere(pos, kBlastRadius)) bodies.insert(collider->Body());
-    for (const Handle<engine::RigidBody>& body : bodies) {
-        if (body && !body->Owner().IsWithin(*Player::_m)) Blast(*body, pos);
+    // Once for every collider that sits beside its own body. What the player carries stays in its hold.
+    for (const auto& collider : engine::OverlapSphere(pos, kBlastRadius)) {
+        engine::SceneObject& object = collider->Owner();
+        const auto body = object.GetComponent<engine::RigidBody>();
+        if (body && object.Name() != "TankSensya" && !object.IsWithin(*Player::_m)) Blast(*body, pos);
     }
 }
 

@@ -45,8 +45,16 @@ void SetLargeArm(Chara& o, bool isR, bool isL, float s) {
 
 void SetBigBone(Chara& o, float s) {
     if (!o._isBigHead && !o._isBigArmL && !o._isBigArmR) return;
-    SetLargeArm(o, o._isBigArmR, o._isBigArmL, s);
-    SetLargeHead(o, o._isBigHead ? s : 1);
+    for (const Chara::Bone& bone : o._bones) {
+        if (!bone.object) continue;
+        const std::string& name = bone.object->Name();
+        if ((o._isBigArmL && IsLeftArm(name)) || (o._isBigArmR && IsRightArm(name))) {
+            bone.object->SetLocalScale(Vec3(s));
+        } else if (IsNeck(name)) {
+            // Every neck, where the panel's own switch takes the first.
+            bone.object->SetLocalScale(o._isBigHead ? Vec3(s) : bone.defaultScale);
+        }
+    }
 }
 
 void SetRandomBone(Chara& chara) {

@@ -53,8 +53,8 @@ public:
     void Hide(bool isHide = true);
     void Show() { Hide(false); }
 
-    /// Tints the outfit of a student's model.
-    void SetClothColor(float r, float g, float b) { Dye("_l_c", {r, g, b, 1}); }
+    /// Tints the textured outfit materials of the model's first mesh, and leaves the look that the resets return to.
+    void SetClothColor(float r, float g, float b);
 
     /// Tints a human's hair, or the whole of any other model, and returns `color`.
     Color SetHairColor(ObjectHandle fbx, Color color) const;

@@ -61,8 +61,7 @@ void Chara::ResetMaterial() {
         first.mesh->SetMaterials(std::move(materials));
     }
     ResetTexture();
-    if (!_isGolden) return;
-    for (const auto& mesh : _smra) Com::SetMaterial(mesh, Com::_golden_mat);
+    if (_isGolden) Com::SetMaterial(_smr, Com::_golden_mat, _m_chara);
 }
 
 void Chara::Dye(std::string_view namePart, Color color) {
@@ -70,6 +69,14 @@ void Chara::Dye(std::string_view namePart, Color color) {
         if (!Contains(first.material->name, namePart)) continue;
         _smr_defoColMap[first.material->name] = color;
         if (_silhouetteType.empty()) first.material->color = color;
+    }
+}
+
+void Chara::SetClothColor(float r, float g, float b) {
+    const auto mesh = _fbx ? _fbx->GetComponentInChildren<engine::SkinnedMeshRenderer>() : nullptr;
+    if (!mesh) return;
+    for (const MaterialPtr& material : mesh->Materials()) {
+        if (material && material->texture && Contains(material->name, "_l_c")) material->color = {r, g, b, 1};
     }
 }
 
@@ -83,11 +90,12 @@ void Chara::Reskin(const std::shared_ptr<const engine::Material>& material) {
 }
 
 void Chara::Flash(Color flashCol, float flashTime) {
-    // A silhouette is nothing but its colour.
+    // A silhouette is nothing but its colour, which the flash would wash out for good.
     if (!_smr || !_silhouetteType.empty()) return;
     std::vector<std::pair<MaterialPtr, Color>> targets;
     for (const MaterialPtr& material : _smr->Materials()) {
         if (!material) continue;
+        // Gold and the other coats have their colour in the material, and come back to it as an animal's colours do.
         const bool isOwnColor = material->coats || (!_isHuman && !_isFrogMan);
         const Color human = Contains(material->name, "_hair_") ? _hairColor : engine::kWhite;
         targets.emplace_back(material, isOwnColor ? RestColor(*material) : human);

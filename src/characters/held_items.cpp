@@ -28,6 +28,8 @@ constexpr Grip kOwnGrips[] = {
 /// The turn from upright to the way a gripped thing points.
 constexpr Vec3 kOutOfFistDeg{90, 28, 0};
 
+constexpr Vec3 kFanTurnDeg{0, 0, 90};
+
 constexpr std::string_view kBearNeck =
     "Bear_ROOTSHJnt/Bear_Spine_01SHJnt/Bear_Spine_02SHJnt/Bear_Spine_03SHJnt/Bear_Spine_04SHJnt/Bear_Spine_TopSHJnt/"
     "Bear_Neck_01SHJnt/Bear_Neck_02SHJnt";
@@ -72,6 +74,9 @@ void EquipHand(Chara& o, std::string_view equipItemPath) {
     item->SetLocalPosition(item->LocalPosition() + turn * grip.position);
     item->SetLocalRotation(turn * engine::FromEuler(grip.degrees));
     if (grip.scale > 0) item->SetLocalScale(Vec3(grip.scale));
+
+    // The frog man's hand is not a student's: a fan in it is given a quarter turn about its own axis.
+    if (o._RightHand && !o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate(kFanTurnDeg);
 }
 
 ObjectHandle AddHand(std::string_view prefabPath) { return PutInHand(*Player::_this, prefabPath); }

@@ -20,7 +20,9 @@ using engine::MaterialPtr;
 namespace Com {
 namespace {
 
-constexpr Color kPlasterColor = engine::Rgb(0xe2ded6);
+// One colour each. Brighter than white, a figure glows: a statue a little, so that its form still shows.
+constexpr Color kStatueColor{2, 2, 2, 1};
+constexpr Color kGlowColor{10, 10, 10, 1};
 
 using Renderers = std::vector<Handle<engine::Renderer>>;
 
@@ -111,10 +113,10 @@ void SetMyGolden(ObjectHandle m) {
 void SetSilhouette(Chara& o, std::string_view type) {
     o.EndGaming();
     o._silhouetteType = type;
-    const bool isStatue = type == "statue";
+    const Color color = type == "statue" ? kStatueColor : type == "whiteshadow" ? kGlowColor : engine::kBlack;
     for (const MaterialPtr& material : MaterialsOf(o)) {
-        material->shader = isStatue ? engine::Shader::Plaster : engine::Shader::Flat;
-        material->color = isStatue ? kPlasterColor : type == "whiteshadow" ? engine::kWhite : engine::kBlack;
+        material->shader = engine::Shader::Flat;
+        material->color = color;
     }
 }
 

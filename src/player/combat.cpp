@@ -30,7 +30,6 @@ constexpr int kBattleCries = 3;
 constexpr float kTapiocaScale = 7;
 constexpr float kCannonRange = 10;
 constexpr float kGaugeShowSec = 2;
-constexpr float kFlinchSec = 0.3f;
 
 // After this many characters have been run over, each further one may dent the car.
 constexpr int kFreeCarHits = 10;
@@ -124,7 +123,6 @@ Handle<NPC> Player::StartPlayerDamage(ObjectHandle m) {
     Sound::VO_damage(*this);
     Sound::SndSE_Hit();
     _anime->CrossFade("damage", 0.1f);
-    HoldAnimation(kFlinchSec);
     engine::LogInfo("L2279 = damage");
 
     const int vehicleDamage = !_isTank || Chance(0.1f);

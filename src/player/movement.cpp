@@ -145,6 +145,7 @@ void Player::RunOverNearest() {
 void Player::ChooseAnimation() {
     if (_isSitDown || _isDead || _holdTween || _isJump || _isAttack || _isFollowMe || !_anime) return;
 
+    // A toucan in the air keeps flapping while the stick is let go, rather than stand folded on nothing.
     std::string_view state = _anime_force_label;
     if (_isForceSeiza) {
         state = "seiza";

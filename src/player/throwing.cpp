@@ -135,7 +135,6 @@ void Player::Throw(ObjectHandle m) {
         Sound::SndSE("SE_nage");
         Sound::VO_attack(*this);
         _anime->CrossFade("throw", 0.1f);
-        HoldAnimation(std::min(_anime->LengthSec("throw"), 0.4f));
     }
 
     const Handle<NPC> npc = CarriedCharacter(m);

@@ -75,11 +75,11 @@ void Shrink(ObjectHandle m, Vec3 scale) {
 }
 
 void ExtendLadder(ObjectHandle ladder) {
-    if (ladder->LocalScale().y >= kMaxLadderScale) return Com::AddAnimeTxt(White("MAX!"), {.isMostFront = true});
+    if (ladder->LocalScale().y >= kMaxLadderScale) return Com::AddAnimeTxt(White("MAX!"));
     ladder->SetLocalScale(ladder->LocalScale() * Vec3(1, 1.1f, 1));
     Quest::SaveQuestData("extendHasigo");
     const std::string length = Com::GetRound(ladder->LocalScale().y * kLadderLength);
-    Com::AddAnimeTxt(White(Tr("Ladder ", "はしごをにしました") + length + "m"), {.isMostFront = true});
+    Com::AddAnimeTxt(White(Tr("Ladder ", "はしごをにしました") + length + "m"));
 }
 
 void ReturnToWalking(NPC& npc) {

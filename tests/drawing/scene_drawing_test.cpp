@@ -105,6 +105,31 @@ TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {
     }
 }
 
+// A shadow is one colour, a statue a figure lit in white, and a glow white all over, whichever way the sun falls.
+TEST_F(SceneDrawingTest, OneColourTakesNoLightButATintOfUpToTwiceWhiteIsLitInWhite) {
+    const ObjectHandle box = Place(RigidModel(art::Box(Vec3(4)).Paint({0.2f, 0.4f, 0.8f, 1})));
+    const auto sun = CreateObject("Sun")->AddComponent<Light>();
+    const struct {
+        Color tint;
+        bool isLit;
+    } cases[] = {{kBlack, false}, {{0.5f, 0.5f, 0.5f, 1}, false}, {{2, 2, 2, 1}, true}, {{10, 10, 10, 1}, false}};
+    for (const auto& [tint, isLit] : cases) {
+        SCOPED_TRACE(tint.r);
+        MaterialOf(box) = {.shader = Shader::Flat, .color = tint};
+        sun->Owner().SetEuler({0, 0, 0});
+        const Color sunlit = ColorAt(Vec3(0));
+        sun->Owner().SetEuler({0, 180, 0});
+        const Color shaded = ColorAt(Vec3(0));
+        EXPECT_NEAR(sunlit.r, sunlit.b, 0.08f) << "the vertex colours are covered, and only the sun is warm";
+        if (isLit) {
+            EXPECT_GT(sunlit.r, shaded.r + 0.1f);
+        } else {
+            EXPECT_THAT(sunlit, IsColor(Color(glm::min(Vec3(tint), 1.0f), 1)));
+            EXPECT_THAT(shaded, IsColor(sunlit));
+        }
+    }
+}
+
 TEST_F(SceneDrawingTest, LightFollowsTheSunAndEndsWithTheScene) {
     Place(RigidModel(art::Box(Vec3(4))));
     const auto sun = CreateObject("Sun")->AddComponent<Light>();

@@ -114,6 +114,10 @@ TEST_F(MovementTest, ClimbsTheLadderAndLeavesTheDrumsOnFoot) {
     StartAs();
     const ObjectHandle ladder = Need("Hasigo");
     WalkInto(ladder);
+    PressText("Extend");
+    EXPECT_TRUE(WaitForText("Ladder "));
+    EXPECT_TRUE(Game().Object("Text"));
+    EXPECT_FALSE(Game().Object("TextMostFront")) << "toasts of the ladder stay behind the dialogs";
     PressText("Move");
     Game().Wait(2);
     EXPECT_GT(Here().y, ladder->Position().y + 4);
@@ -127,6 +131,39 @@ TEST_F(MovementTest, ClimbsTheLadderAndLeavesTheDrumsOnFoot) {
     Game().Stick({0, 0});
     Game().Wait(1);
     EXPECT_EQ(State(), "idle");
+}
+
+// A hit and a throw only start their clips: idle or run takes over in the next frame.
+TEST_F(MovementTest, TheFlinchAndTheThrowGiveWayInTheNextFrame) {
+    StartAs();
+    const struct {
+        std::string_view clip;
+        std::function<void()> start;
+    } cases[] = {
+        {"damage",
+         [&] {
+             const Handle<NPC> goat = Spawn("goat", 1.2f);
+             goat->_t->SetRotation(Player::_m->Rotation() * engine::FromEuler({0, 180, 0}));
+             const int hp = Player::_hp;
+             goat->AttackNPC();
+             ASSERT_TRUE(WaitUntil([&] { return Player::_hp < hp; }, 2));
+         }},
+        {"throw",
+         [&] {
+             Take(Put("SchoolChair"));
+             Game().Wait(0.5);
+             Player::GetAndThrow(true);
+             ASSERT_TRUE(Avatar()._rideList.empty());
+         }},
+    };
+    for (const auto& [clip, start] : cases) {
+        SCOPED_TRACE(clip);
+        start();
+        Game().Wait(0);
+        EXPECT_EQ(State(), "idle");
+        Dismiss();
+        Game().Wait(2);
+    }
 }
 
 TEST_F(MovementTest, TheCameraShowsSmallAndLargeAvatarsWholeAndStaysOnTheirSideOfWalls) {

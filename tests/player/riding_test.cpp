@@ -102,6 +102,24 @@ TEST_F(RidingTest, TheTankNeedsFuelAndItsCannonHitsWhatIsAhead) {
     EXPECT_LT(glm::distance(tank->Position(), Here()), 0.5);
 }
 
+// The blast counts colliders, so a body with two takes two blows; what the avatar carries is kept in its hold.
+TEST_F(RidingTest, TheCannonBlowsEveryColliderAndSparesWhatIsCarried) {
+    StartAs();
+    const ObjectHandle tank = Enter("TankSensya");
+    const ObjectHandle chair = Put("SchoolChair");
+    Take(chair);
+    const Handle<NPC> goat = Spawn("goat", 10);
+    const Handle<NPC> pig = Spawn("pig", 12);
+    pig->_m->AddComponent<engine::SphereCollider>();
+    Press("BtnAttack");
+    Game().Wait(0.5);
+    EXPECT_EQ(goat->_hp, goat->_maxHp - 1);
+    EXPECT_EQ(pig->_hp, pig->_maxHp - 2);
+    EXPECT_TRUE(chair->IsWithin(*Player::_m));
+    EXPECT_LT(glm::distance(chair->Position(), Here()), 3);
+    EXPECT_LT(glm::distance(tank->Position(), Here()), 0.5);
+}
+
 TEST_F(RidingTest, AnAttackThrowsOffTheBox) {
     StartAs();
     Enter("CardboardBox");

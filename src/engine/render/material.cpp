@@ -17,7 +17,6 @@ constexpr std::string_view kShaderNames[] = {
     "Script/ShaderPreFusion",
     "Script/WallBackSilhouetteMobileBumped",
     "Script/WallBackSilhouetteToon",
-    "Script/ShaderPlaster",
 };
 
 }  // namespace

@@ -17,7 +17,6 @@ enum class Shader {
     Highlight,       ///< "Script/ShaderPreFusion": lit, with a pulsing glow.
     SilhouetteLit,   ///< "Script/WallBackSilhouetteMobileBumped": lit, and a silhouette where something hides it.
     SilhouetteToon,  ///< "Script/WallBackSilhouetteToon": the same in two tones.
-    Plaster,         ///< "Script/ShaderPlaster": lit, as if cast in one piece and then given the material's colour.
 };
 
 std::optional<Shader> FindShader(std::string_view name);

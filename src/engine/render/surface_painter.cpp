@@ -37,11 +37,22 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
+/// The one-colour shader draws a colour as it is, with no light on it, and a colour far brighter than white as a glow.
+/// A little brighter, up to twice white, is a figure cast in white: lit, so that its form shows.
+constexpr float kCastBrightness = 2;
+
+bool IsCast(const Material& material) {
+    const float brightness = glm::max(material.color.r, glm::max(material.color.g, material.color.b));
+    return material.shader == Shader::Flat && brightness > 1 && brightness <= kCastBrightness;
+}
+
+bool IsFlat(const Material& material) { return material.shader == Shader::Flat && !IsCast(material); }
+
 const TexturePtr& TextureOf(const Material& material) { return material.texture ? material.texture : material.covered; }
 
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
-    if (material.shader == Shader::Flat) return 0;
+    if (IsFlat(material)) return 0;
 
     unsigned features = TextureOf(material) ? kTextured : 0u;
     const bool brightens =
@@ -151,11 +162,11 @@ void SurfacePainter::SetFrameUniforms(const gl::Program& program) const {
 }
 
 void SurfacePainter::SetMaterialUniforms(const Variant& variant, const Material& material) const {
-    const bool isFlat = material.shader == Shader::Flat;
-    const bool isPlaster = material.shader == Shader::Plaster;
+    const bool isFlat = IsFlat(material);
+    const bool isCast = IsCast(material);
     gl::SetUniform(variant.color, glm::max(material.color, 0.0f));
-    gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats || isPlaster, 0.3f));
-    gl::SetUniform(variant.covered, material.texture && !isPlaster ? 0.0f : 1.0f);
+    gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats || isCast, 0.3f));
+    gl::SetUniform(variant.covered, material.texture && !isCast ? 0.0f : 1.0f);
     gl::SetUniform(variant.unlit, isFlat || material.unlit ? 1.0f : 0.0f);
     gl::SetUniform(variant.tiling, material.tiling);
 

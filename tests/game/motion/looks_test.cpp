@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "characters/body_shape.h"
+#include "characters/props.h"
 #include "engine/render/renderer.h"
 #include "game/faces.h"
 #include "game/motion/motion_fixture.h"
@@ -20,6 +22,14 @@ std::string LookOf(const Chara& chara) {
     for (const Chara::Bone& bone : chara._bones) look += fmt::format("{} ", bone.object->LocalScale().x);
     return look;
 }
+
+std::vector<Color> ColorsOf(const Chara& chara) {
+    std::vector<Color> colors;
+    for (const engine::MaterialPtr& m : Com::MaterialsOf(chara)) colors.push_back(m->color);
+    return colors;
+}
+
+MATCHER(AreNear, "") { return glm::distance(std::get<0>(arg), std::get<1>(arg)) < 1e-4f; }
 
 /// The same, apart from the expression, which every entry of the panel resets.
 std::string DressOf(Chara& chara) {
@@ -154,6 +164,132 @@ TEST_F(LooksTest, LowQualityFiguresTakeFewerTriangles) {
     const int before = Game().Draw(0).triangles;
     Com::setLowQualityAllSkindMesh();
     EXPECT_LT(Game().Draw(0).triangles, before - 1000);
+}
+
+TEST_F(LooksTest, ShadowsStatuesAndGlowsAreOneColourEach) {
+    Begin();
+    const struct {
+        std::string_view key;
+        Color color;
+    } cases[] = {{"shadow", engine::kBlack}, {"statue", {2, 2, 2, 1}}, {"whiteshadow", {10, 10, 10, 1}}};
+    for (const auto& [key, color] : cases) {
+        SCOPED_TRACE(key);
+        Perform(key);
+        for (const engine::MaterialPtr& m : Com::MaterialsOf(Avatar())) {
+            EXPECT_EQ(m->shader, engine::Shader::Flat) << m->name;
+            EXPECT_EQ(m->color, color) << m->name;
+        }
+        Perform(key);
+    }
+}
+
+// Hair, tints and coats come back after a hit, and a silhouette is left as it is.
+TEST_F(LooksTest, AFlashFadesBackToTheLookUnderIt) {
+    Begin();
+    const struct {
+        std::string_view look;
+        std::function<void(Chara&)> put;
+    } looks[] = {
+        {"own", [](Chara&) {}},
+        {"golden", [](Chara& chara) { Com::SetGolden(chara._fbx, &chara); }},
+        {"shadow", [](Chara& chara) { Com::SetSilhouette(chara, "shadow"); }},
+        {"statue", [](Chara& chara) { Com::SetSilhouette(chara, "statue"); }},
+    };
+    constexpr Color kHit{2, 1, 1, 1};
+    float x = -8;
+    for (const auto& [look, put] : looks) {
+        for (const Handle<Chara>& chara : SpawnCast(x += 4)) {
+            SCOPED_TRACE(fmt::format("{} {}", look, chara->_prefabFileName));
+            put(*chara);
+            const std::vector<Color> before = ColorsOf(*chara);
+            chara->Flash(kHit);
+            const bool isSilhouette = !chara->_silhouetteType.empty();
+            EXPECT_EQ(chara->_smr->FirstMaterial()->color == kHit, !isSilhouette);
+            Game().Wait(1);
+            EXPECT_THAT(ColorsOf(*chara), testing::Pointwise(AreNear(), before));
+        }
+        Dismiss();
+    }
+}
+
+TEST_F(LooksTest, ClothColourTintsTheTexturedOutfitUntilTheNextReset) {
+    Begin();
+    const auto isOutfit = [](const engine::Material& m) { return engine::Contains(m.name, "_l_c"); };
+    const Handle<Chara> maid = SpawnCast(4).front();
+    const Handle<Chara> plainMaid = SpawnCast(-4).front();
+    for (const engine::MaterialPtr& m : plainMaid->_smr->Materials()) {
+        if (isOutfit(*m)) m->texture = nullptr;
+    }
+    const std::vector<Color> before = ColorsOf(*maid);
+    const std::vector<Color> plainBefore = ColorsOf(*plainMaid);
+
+    constexpr Color kTint{0.2f, 0.4f, 0.6f, 1};
+    for (const Handle<Chara>& chara : {maid, plainMaid}) chara->SetClothColor(kTint.r, kTint.g, kTint.b);
+    int tinted = 0;
+    for (const engine::MaterialPtr& m : maid->_smr->Materials()) {
+        EXPECT_EQ(m->color == kTint, isOutfit(*m)) << m->name;
+        tinted += isOutfit(*m);
+    }
+    EXPECT_GT(tinted, 0);
+    EXPECT_EQ(ColorsOf(*plainMaid), plainBefore);
+
+    maid->ResetColor(maid->_fbx);
+    EXPECT_EQ(ColorsOf(*maid), before);
+}
+
+TEST_F(LooksTest, GoldRegildsAllThatTheGoldenAvatarWears) {
+    Begin();
+    Com::SetGolden(Avatar()._fbx, &Avatar());
+    Com::AddBearHead(Avatar());
+    Com::EquipHand(Avatar(), "Prefab/uchiwa");
+    Avatar().ResetMaterial();
+    for (const auto& mesh : Player::_m->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        for (const engine::MaterialPtr& m : mesh->Materials()) EXPECT_EQ(m->color, Com::_golden_mat->color) << m->name;
+    }
+}
+
+// Out of the frog man's hand a fan is turned a quarter about its own axis; out of a student's it is not.
+TEST_F(LooksTest, TheFrogMansFanIsTurnedAQuarter) {
+    Store().Set("startModel", std::string("PrefabHuman/man-frogman_rig"));
+    Begin();
+    const Handle<NPC> student = Spawn(kStudent);
+    for (Chara* chara : {static_cast<Chara*>(&Avatar()), static_cast<Chara*>(student.Get())}) {
+        Com::EquipHand(*chara, "Prefab/uchiwa");
+    }
+    const Quat turn = engine::FromEuler({0, 0, 90});
+    const Quat frogs = Avatar()._itemRightHand->LocalRotation();
+    const Quat students = student->_itemRightHand->LocalRotation();
+    EXPECT_GT(std::abs(glm::dot(frogs, students * turn)), 0.9999f);
+
+    Com::EquipHand(Avatar(), "Prefab/Negi");
+    Com::EquipHand(*student, "Prefab/Negi");
+    EXPECT_GT(std::abs(glm::dot(Avatar()._itemRightHand->LocalRotation(), student->_itemRightHand->LocalRotation())),
+              0.9999f);
+}
+
+// The panel's switch enlarges the first neck, and a model that is built anew with a big head has every neck enlarged.
+TEST_F(LooksTest, ABigHeadIsRebuiltOnEveryNeck) {
+    Begin();
+    const Handle<NPC> bear = Spawn("bear");
+    const auto necks = [&] {
+        std::vector<float> scales;
+        for (const Chara::Bone& bone : bear->_bones) {
+            if (engine::Contains(bone.object->Name(), "Neck")) scales.push_back(bone.object->LocalScale().x);
+        }
+        return scales;
+    };
+    ASSERT_GE(necks().size(), 2u);
+    const std::vector<float> first = necks();
+
+    Com::SetLargeHead(*bear, 2);
+    EXPECT_EQ(std::ranges::count(necks(), 2.0f), 1);
+    bear->_isBigHead = true;
+    Com::SetBigBone(*bear);
+    EXPECT_THAT(necks(), testing::Each(2.0f));
+    bear->_isBigHead = false;
+    bear->_isBigArmR = true;
+    Com::SetBigBone(*bear);
+    EXPECT_EQ(necks(), first);
 }
 
 }  // namespace
