@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include "core/objects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect.h"
+#include "npc/footing.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/species.h"
@@ -136,20 +139,56 @@ TEST_F(BehaviourTest, AWaitressKeepsHerPlaceAsSheWatchesThePlayer) {
     EXPECT_LT(glm::distance(waitress->_t->Position(), place), 1);
 }
 
-TEST_F(BehaviourTest, CorridorWalkersStepRoundOthersAndTurnAtTheEnds) {
+/// A corridor walker goes straight along the corridor, whoever is in its way, and turns only beyond either end.
+TEST_F(BehaviourTest, CorridorWalkersKeepToTheCorridorAndTurnOnlyBeyondItsEnds) {
+    constexpr float kFloor = -1.25f;
     EnterGame();
-    Game().Teleport({-5, -1.25f, -3}, 0);
+    Game().Teleport({-5, kFloor, -3}, 0);
     AnimalManager::_popPosList.clear();
     Handle<NPC> walker;
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(walker = Named("RoukaHighSchool1Human_2")); }));
 
-    Game().Teleport({-5, -1.25f, 60}, 0);
-    walker->_t->SetPosition({-6, -1.25f, 63});
-    const Handle<NPC> cow = NPCAnimal::Add("cattle", {}, {-6, -1.25f, 66.5f});
-    cow->_rigidbody->SetFreeze(engine::Freeze::All);
-    cow->_isFreezUntilTouch = true;
-    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z > 70; }));
-    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z < 66; }));
+    // Steps until `arrived`, noting the first moment it leaves the corridor, faces across it or turns short of an end.
+    std::string stray;
+    const auto walk = [&](const std::function<bool()>& arrived, double maxSec) {
+        for (int frame = 0; frame < maxSec * Driver::kFramesPerSec && !arrived(); ++frame) {
+            const bool wasFacingFront = std::abs(Footing::YawOf(walker->_t->Forward())) < 90;
+            Game().Wait(0);
+            const Vec3 at = walker->_t->Position();
+            const float yaw = std::fmod(Footing::YawOf(walker->_t->Forward()) + 360, 360);
+            const bool isFacingFront = yaw < 0.5f || yaw > 359.5f;
+            const bool isAlong = isFacingFront || std::abs(yaw - 180) < 0.5f;
+            const bool hasTurned = isFacingFront != wasFacingFront;
+            const bool isAstray = at.x < -7.5f || at.x > -4.5f || !isAlong || (hasTurned && at.z > -6 && at.z < 70);
+            if (isAstray && stray.empty()) stray = fmt::format("facing {:.0f} at ({:.2f}, {:.2f})", yaw, at.x, at.z);
+        }
+        return arrived();
+    };
+
+    // Somebody stands in its way, whichever way it goes, in front of a classroom door.
+    const Vec3 blocked{-6, kFloor, 24};
+    Game().Teleport({-5.5f, kFloor, 14}, 0);
+    walker->_t->SetPosition(blocked);
+    std::vector<Handle<NPC>> cows;
+    for (const float ahead : {2.5f, -2.5f}) {
+        cows.push_back(NPCAnimal::Add("cattle", {}, blocked + Vec3(0.1f, 0, ahead)));
+        cows.back()->_rigidbody->SetFreeze(engine::Freeze::All);
+        cows.back()->_isFreezUntilTouch = true;
+    }
+    Game().Wait(0.5);
+    walk([] { return false; }, 10);
+
+    // Beyond the front end it turns back, and beyond the back end it turns again.
+    for (const Handle<NPC>& cow : cows) cow->Destroy();
+    Game().Teleport({-5, kFloor, 60}, 0);
+    walker->_t->SetPosition({-6, kFloor, 63});
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z > 70; }, 10));
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z < 66; }, 10));
+    Game().Teleport({-5, kFloor, 6}, 180);
+    walker->_t->SetPosition({-6, kFloor, 0});
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z < -6; }, 10));
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z > -2; }, 10));
+    EXPECT_EQ(stray, "");
 }
 
 }  // namespace
