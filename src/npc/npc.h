@@ -237,6 +237,7 @@ private:
 
     float _nameHeight = 0;  ///< At its own size.
     float _lastUserHitTime = kLongAgo;
+    ObjectHandle _hitBySwing;      ///< The player's last hit box that touched it: each swing costs one hit point.
     Tween _isForceFukidasi_tween;  ///< While it runs, the bubble carries further.
     Tween _gaugeTween;
 };
