@@ -34,7 +34,14 @@ constexpr float kEscapeSwervesDeg[] = {0, 45, -45, 90, -90, 135, -135, 180};
 
 void NPC::Wander() {
     if (_isStaying) return PlayPose("idle");
-    if (GameTime() - _hitPlayerTime <= kRestAfterTouchSec || _isStop || _isDontMove) {
+    const bool isHeld = GameTime() - _hitPlayerTime <= kRestAfterTouchSec || _isStop || _isDontMove;
+    if (_follow) {
+        // Its own walk goes on beside the following, and bends its way.
+        if (isHeld) return;
+        PushAlso({_tx, 0, _tz});
+        return PlayPose(_now_walk_motion);
+    }
+    if (isHeld) {
         // Any other state was asked for by whoever stopped it, as for a hug.
         if (_anime->CurrentState() == "walk" || _anime->CurrentState() == "run") PlayPose("idle");
         return;

@@ -9,6 +9,7 @@
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/species.h"
+#include "player/social_motions.h"
 
 namespace {
 
@@ -137,6 +138,41 @@ TEST_F(BehaviourTest, AWaitressKeepsHerPlaceAsSheWatchesThePlayer) {
     Game().Wait(20);
     EXPECT_TRUE(waitress->_isActive);
     EXPECT_LT(glm::distance(waitress->_t->Position(), place), 1);
+}
+
+/// A follower's own walk goes on beside the following: it bends the follower's way, or, one time in five, it stands.
+TEST_F(BehaviourTest, FollowersGoOnWithTheirOwnWalkOrStandAsTheyFollow) {
+    EnterGame();
+    GoToEmptyField();
+    std::vector<Handle<NPC>> followers;
+    for (const float aside : {-2.0f, 0.0f, 2.0f}) {
+        followers.push_back(NPCManager::AddHuman(NPCHuman::GetRandomHumanPrefab(), kField + Vec3(aside, 0, 4)));
+        followers.back()->TakePose("walk");
+    }
+    Game().Wait(1);
+    Btn::MotionFollow();
+
+    int moving = 0, aslant = 0, standing = 0;
+    for (int frame = 0; frame < 9 * Driver::kFramesPerSec; ++frame) {
+        // The player keeps out of their reach, facing them.
+        Vec3 middle(0);
+        for (const Handle<NPC>& follower : followers) middle += follower->_t->Position() / 3.0f;
+        Game().Teleport(middle - Vec3(0, 0, 5), 0);
+        Game().Wait(0);
+
+        for (const Handle<NPC>& follower : followers) {
+            const Vec3 velocity = follower->_rigidbody->Velocity() * Vec3(1, 0, 1);
+            if (!follower->_follow || glm::length(velocity) < 1) continue;
+            ++moving;
+            const Vec3 facing = engine::Normalized(follower->_t->Forward() * Vec3(1, 0, 1));
+            aslant += glm::dot(engine::Normalized(velocity), facing) < std::cos(glm::radians(15.0f));
+            standing += follower->_anime->CurrentState() == "idle";
+        }
+    }
+    EXPECT_GT(moving, 600);
+    EXPECT_GT(aslant, moving / 5);
+    EXPECT_GT(standing, 0);
+    EXPECT_LT(standing, moving / 2);
 }
 
 /// A corridor walker goes straight along the corridor, whoever is in its way, and turns only beyond either end.
