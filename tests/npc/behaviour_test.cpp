@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
 #include "npc/footing.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
@@ -64,6 +65,24 @@ TEST_F(BehaviourTest, NeighboursSpeakInBubblesThatDoNotCoverEachOther) {
                 << i << " and " << j;
         }
     }
+}
+
+TEST_F(BehaviourTest, ABossGoesOnSpeakingWhenHitWithItsGaugeOverItsBubble) {
+    EnterGame();
+    GoToEmptyField();
+    const Handle<NPC> boss = NPCAnimal::Add("pig", {}, kField + Vec3(0.5f, 0, 2.2f));
+    boss->_isBoss = boss->_isDontMove = true;
+    Game().Wait(8);
+    ASSERT_TRUE(WaitUntil([&] { return !boss->_fukidasi->IsActive(); }, 6));
+
+    boss->SetDamage(1);
+    boss->_fukidasiStartSec = Com::GameTime() - 10;  // due to speak
+    Game().Wait(0.2);
+    EXPECT_TRUE(boss->_sliderParent->IsActive());
+    ASSERT_TRUE(boss->_fukidasi->IsActive());
+    const ui::Box bubble = boss->_fukidasi->GetComponent<ui::Rect>()->ScreenBounds();
+    const ui::Box gauge = boss->_slider->Owner().GetComponent<ui::Rect>()->ScreenBounds();
+    EXPECT_LE(gauge.max.y, bubble.min.y) << "the gauge would hide behind the bubble";
 }
 
 TEST_F(BehaviourTest, ACharacterSleepsWhileUnseenAndFarOff) {
