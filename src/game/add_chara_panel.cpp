@@ -102,7 +102,10 @@ void AddFurniture(const Offer& offer) {
 }
 
 Handle<NPC> AddCharacter(const Offer& offer) {
-    if (offer.kind == Kind::Animal) return NPCAnimal::Add(offer.prefab, {}, BesidePlayer(Com::R(0.5f, 1)));
+    if (offer.kind == Kind::Animal) {
+        // Named as of floor 0 and room 0, so that their appearances are counted apart from the district's animals.
+        return NPCAnimal::Add(offer.prefab, NPCAnimal::DefaultName(offer.prefab, 0, 0), BesidePlayer(Com::R(0.5f, 1)));
+    }
 
     _isOKRandomHumanType = false;
     const auto student = NPCManager::AddHuman(offer.prefab, _player->Position() + engine::kUp, {}, {.isRandom = true});

@@ -68,6 +68,7 @@ void NPC::PauseTick(bool isPause) {
 
 void NPC::Tick() {
     _gait = Gait::Stand;
+    _extraPush = Vec3(0);
     if (HoldsStill()) return;
     if (!MeasurePlayer()) return Rest();
     if (IsPosedByOthers()) return;
@@ -150,15 +151,12 @@ void NPC::Behave() {
     if (GameTime() > _nextActionSec) {
         Decide();
         if (_isAttackMode) return;
-    } else if (!_follow && IsTurnDue()) {
+    } else if (IsTurnDue()) {
         setCharaMoveRotation();
     }
 
-    if (_isAttackMode) {
-        Charge();
-    } else if (!_follow) {
-        Wander();
-    }
+    if (_isAttackMode) return Charge();
+    Wander();
 }
 
 void NPC::Charge() {

@@ -86,7 +86,9 @@ void NPC::Check_OnCollisionEnter(const engine::Contact& contact) {
 }
 
 void NPC::CheckHitAttack(const engine::Contact& contact) {
-    if (contact.other && contact.other->Name() == "Attack_Player") SetDamage(1);
+    if (!contact.other || contact.other->Name() != "Attack_Player") return;
+    // The box is all but stopped by the first touch, and may drift into the same character again before it is gone.
+    if (std::exchange(_hitBySwing, contact.other) != contact.other) SetDamage(1);
 }
 
 void NPC::OnPlayerTouch() {

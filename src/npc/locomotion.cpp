@@ -49,6 +49,8 @@ void NPC::Push(Gait gait, float force) {
     _pushForce = force;
 }
 
+void NPC::PushAlso(Vec3 force) { _extraPush += Level(force); }
+
 void NPC::Halt() {
     _gait = Gait::Stand;
     if (_rigidbody) _rigidbody->SetVelocity(Vec3(0));
@@ -77,12 +79,15 @@ void NPC::FixedUpdate() {
     _stalledSec = isPushing && glm::length(velocity) < kBlockedSpeed ? _stalledSec + engine::kPhysicsStepSec : 0;
     if (!isPushing) return;
 
-    // It pushes the way it faces, so that it walks a curve while it turns rather than sliding sideways.
-    const Vec3 heading = engine::Normalized(Level(_t->Forward()));
+    // It pushes the way it faces, so that it walks a curve while it turns rather than sliding sideways. Only a second
+    // push, as a follower's own walk, bends its way.
+    const Vec3 push = engine::Normalized(Level(_t->Forward())) * _pushForce + _extraPush;
+    const Vec3 heading = engine::Normalized(push);
     const float limit = _gait == Gait::Run ? kRunSpeed : WalkSpeed();
     const float speed = std::clamp(glm::dot(velocity, heading), 0.0f, limit);
     const float forcePerSpeed = _rigidbody->Mass() / engine::kPhysicsStepSec;
-    const float force = std::max(_pushForce, speed < kFirstStepSpeed ? kFirstStepAcceleration * _rigidbody->Mass() : 0);
+    const float force =
+        std::max(glm::length(push), speed < kFirstStepSpeed ? kFirstStepAcceleration * _rigidbody->Mass() : 0);
 
     const Vec3 drive = heading * std::min(force, (limit - speed) * forcePerSpeed);
     const Vec3 grip = (heading * speed - velocity) * kGrip * forcePerSpeed;

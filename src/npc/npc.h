@@ -186,6 +186,8 @@ private:
     // locomotion.cpp
     void FixedUpdate() override;
     void Push(Gait gait, float force);
+    /// Adds a level push, the same whichever way it faces, to the one of this tick.
+    void PushAlso(Vec3 force);
     void Dash();
     float GroundSpeed() const;
     float WalkSpeed() const;
@@ -222,6 +224,7 @@ private:
     Handle<engine::Collider> _bodyCollider;
     Gait _gait = Gait::Stand;
     float _pushForce = 0;
+    Vec3 _extraPush{0};
     float _stalledSec = 0;
     float _walkOnSec = 0;  ///< Until then it stands, turning away from an obstacle.
     float _rotateSec = 2;
@@ -237,6 +240,7 @@ private:
 
     float _nameHeight = 0;  ///< At its own size.
     float _lastUserHitTime = kLongAgo;
+    ObjectHandle _hitBySwing;      ///< The player's last hit box that touched it: each swing costs one hit point.
     Tween _isForceFukidasi_tween;  ///< While it runs, the bubble carries further.
     Tween _gaugeTween;
 };

@@ -27,6 +27,7 @@ constexpr float kNameY = 6;
 constexpr float kBubbleY = 24;
 constexpr float kGaugeY = 26;
 constexpr float kGaugeTop = 36;
+constexpr float kGaugeReach = kGaugeTop - kGaugeY;  ///< From its middle to its top, or bottom.
 
 /// The header's buttons take up this much of the top of the screen.
 constexpr float kHeaderHeight = 62;
@@ -45,7 +46,6 @@ void NPC::InitOverhead(float nameHeight) {
     _slider = gauge.slider;
     _slider_txt = gauge.label;
     _sliderParent = _slider->Owner().Parent();
-    Com::XY2(_slider->Owner(), 0, kGaugeY);
     UpdateGauge();
     Com::Hide(_sliderParent);
 
@@ -62,9 +62,15 @@ void NPC::InitOverhead(float nameHeight) {
 }
 
 void NPC::PlaceOverhead() {
-    // From close by, a head is at the top of the screen or beyond it. The whole stack then comes down together.
+    // While it speaks, the gauge goes over the bubble.
     const Vec2 bubble = _fukidasi->GetComponent<ui::Rect>()->Size();
-    const float top = _fukidasi->IsActive() ? kBubbleY + bubble.y : kGaugeTop;
+    const bool isSpeaking = _fukidasi->IsActive();
+    const float gaugeY = isSpeaking ? kBubbleY + bubble.y + kBubbleMargin + kGaugeReach : kGaugeY;
+    Com::XY2(_slider->Owner(), 0, gaugeY);
+
+    // From close by, a head is at the top of the screen or beyond it. The whole stack then comes down together.
+    const bool hasGauge = _sliderParent->IsActive();
+    const float top = hasGauge ? gaugeY + kGaugeReach : isSpeaking ? kBubbleY + bubble.y : kGaugeTop;
     const Vec3 head{0, _nameHeight * _t->LocalScale().y, 0};
     for (const ObjectHandle widget : {ObjectHandle(_slider->Owner()), ObjectHandle(_foverNameText->Owner())}) {
         widget->GetComponentInParent<ui::Canvas>()->Follow(_m, head, kHeaderHeight + top);
@@ -158,7 +164,7 @@ void NPC::UpdateBubble() {
     const float ageSec = Com::GameTime() - _fukidasiStartSec;
     const bool isInRange =
         _isHitPlayer || _lastDistance <= (_isForceFukidasi_tween ? kForcedBubbleRange : kBubbleRange);
-    const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss) || _sliderParent->IsActive();
+    const bool isSilent = Player::_getItem == _m || (_isAttackMode && !_isBoss);
     const bool maySpeak = isInRange && !isSilent;
 
     if (maySpeak && ageSec > kBubblePeriodSec) {

@@ -27,10 +27,6 @@ constexpr int kDrawsForClearWay = 6;
 
 constexpr float kCorridorNorthZ = 70;
 constexpr float kCorridorSouthZ = -6;
-constexpr float kCorridorMiddleX = -5.5f;
-constexpr float kCorridorHalfWidth = 0.8f;
-constexpr float kCorridorHomingDeg = 20;
-constexpr float kCorridorSwervesDeg[] = {0, 35, -35, 70, -70};
 
 constexpr float kEscapeSwervesDeg[] = {0, 45, -45, 90, -90, 135, -135, 180};
 
@@ -38,7 +34,14 @@ constexpr float kEscapeSwervesDeg[] = {0, 45, -45, 90, -90, 135, -135, 180};
 
 void NPC::Wander() {
     if (_isStaying) return PlayPose("idle");
-    if (GameTime() - _hitPlayerTime <= kRestAfterTouchSec || _isStop || _isDontMove) {
+    const bool isHeld = GameTime() - _hitPlayerTime <= kRestAfterTouchSec || _isStop || _isDontMove;
+    if (_follow) {
+        // Its own walk goes on beside the following, and bends its way.
+        if (isHeld) return;
+        PushAlso({_tx, 0, _tz});
+        return PlayPose(_now_walk_motion);
+    }
+    if (isHeld) {
         // Any other state was asked for by whoever stopped it, as for a hug.
         if (_anime->CurrentState() == "walk" || _anime->CurrentState() == "run") PlayPose("idle");
         return;
@@ -57,21 +60,16 @@ void NPC::Wander() {
 }
 
 void NPC::PaceCorridor() {
-    const Vec3 position = _t->Position();
-    if (position.z > kCorridorNorthZ) _isPacingNorth = false;
-    if (position.z < kCorridorSouthZ) _isPacingNorth = true;
-    if (_isStop || GameManager::_this->_isStopNPCMove) return PlayPose("idle");
+    PlayPose(_now_walk_motion, 0);
+    const float z = _t->Position().z;
+    if (z > kCorridorNorthZ) _isPacingNorth = false;
+    if (z < kCorridorSouthZ) _isPacingNorth = true;
+    if (_isStop || GameManager::_this->_isStopChara || GameManager::_this->_isStopNPCMove) return;
 
-    if (IsTurnDue()) {
-        const float aside = (position.x - kCorridorMiddleX) * (_isPacingNorth ? 1.0f : -1.0f);
-        const float homingDeg = std::abs(aside) > kCorridorHalfWidth ? std::copysign(kCorridorHomingDeg, -aside) : 0;
-        const auto yawDeg =
-            Footing::FirstClearWay(*_bodyCollider, (_isPacingNorth ? 0 : 180) + homingDeg, kCorridorSwervesDeg);
-        if (yawDeg) TurnTo(*yawDeg, kQuickTurnSec);
-        if (!yawDeg || IsBlocked()) _isPacingNorth = !_isPacingNorth;
-    }
+    // Straight up and down the corridor. Whoever stands in the way holds it up, and nothing turns it into a room.
+    _nowTween.Kill();
+    _t->SetEuler({0, _isPacingNorth ? 0 : 180, 0});
     Push(Gait::Walk, _speed);
-    PlayPose(_now_walk_motion);
 }
 
 void NPC::Follow() {

@@ -108,6 +108,39 @@ TEST_F(RegistryTest, EveryOfferOfTheAddPanelAppearsAndIsChargedOnlyThen) {
     EXPECT_EQ(Store().GetInt("coin"), 9);
 }
 
+TEST_F(RegistryTest, AnAddedAnimalIsNamedAndCountedApartFromTheDistrictsAnimals) {
+    Store().SetInt("coin", 100);
+    Store().SetInt("Animal_Room_F100R100_penguin_AppearCount", 1);  // the tapioca penguin, met before
+    struct Case {
+        const char* button;
+        const char* objectName;
+        const char* countedName;
+    };
+    const Case cases[] = {{"BtnAddChara211", "Animal_Room_F0R0_penguin", "1 Penguin"},
+                          {"BtnAddChara51", "Animal_Room_F0R0_deer_male", "1 Deer"}};
+    Game().Tap("BtnAction");
+    Game().Tap("BtnTabAdd");
+    for (const Case& added : cases) Game().Tap(added.button);
+    Game().Tap("BtnCloseAddPanel");
+    ASSERT_EQ(_allNPCList.size(), std::size(cases));
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& added = cases[i];
+        SCOPED_TRACE(added.objectName);
+        const Handle<NPC> animal = _allNPCList[i];
+        EXPECT_EQ(animal->_m->Name(), added.objectName);
+
+        animal->_isDontMove = true;
+        Game().Teleport(animal->_t->Position() - Vec3(0, 0, 1.5f), 0);
+        Game().Stick({0, 0.5f});
+        EXPECT_TRUE(WaitUntil([&] { return animal->_isSaveCount; }, 5));
+        Game().Stick({0, 0});
+        EXPECT_EQ(animal->_charaName, added.countedName);
+        EXPECT_EQ(Store().GetInt(std::string(added.objectName) + "_AppearCount"), 1);
+    }
+    EXPECT_EQ(Store().GetInt("Animal_Room_F100R100_penguin_AppearCount"), 1);
+}
+
 TEST_F(RegistryTest, AHookFeelsOnlyThePlayerAndCanEndItself) {
     const ObjectHandle wall = engine::CreateObject("Wall");
     wall->SetPosition(Ahead(2));

@@ -1,11 +1,16 @@
+#include <fmt/core.h>
+
 #include "core/objects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
+#include "npc/footing.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/species.h"
+#include "player/social_motions.h"
 
 namespace {
 
@@ -60,6 +65,24 @@ TEST_F(BehaviourTest, NeighboursSpeakInBubblesThatDoNotCoverEachOther) {
                 << i << " and " << j;
         }
     }
+}
+
+TEST_F(BehaviourTest, ABossGoesOnSpeakingWhenHitWithItsGaugeOverItsBubble) {
+    EnterGame();
+    GoToEmptyField();
+    const Handle<NPC> boss = NPCAnimal::Add("pig", {}, kField + Vec3(0.5f, 0, 2.2f));
+    boss->_isBoss = boss->_isDontMove = true;
+    Game().Wait(8);
+    ASSERT_TRUE(WaitUntil([&] { return !boss->_fukidasi->IsActive(); }, 6));
+
+    boss->SetDamage(1);
+    boss->_fukidasiStartSec = Com::GameTime() - 10;  // due to speak
+    Game().Wait(0.2);
+    EXPECT_TRUE(boss->_sliderParent->IsActive());
+    ASSERT_TRUE(boss->_fukidasi->IsActive());
+    const ui::Box bubble = boss->_fukidasi->GetComponent<ui::Rect>()->ScreenBounds();
+    const ui::Box gauge = boss->_slider->Owner().GetComponent<ui::Rect>()->ScreenBounds();
+    EXPECT_LE(gauge.max.y, bubble.min.y) << "the gauge would hide behind the bubble";
 }
 
 TEST_F(BehaviourTest, ACharacterSleepsWhileUnseenAndFarOff) {
@@ -136,20 +159,91 @@ TEST_F(BehaviourTest, AWaitressKeepsHerPlaceAsSheWatchesThePlayer) {
     EXPECT_LT(glm::distance(waitress->_t->Position(), place), 1);
 }
 
-TEST_F(BehaviourTest, CorridorWalkersStepRoundOthersAndTurnAtTheEnds) {
+/// A follower's own walk goes on beside the following: it bends the follower's way, or, one time in five, it stands.
+TEST_F(BehaviourTest, FollowersGoOnWithTheirOwnWalkOrStandAsTheyFollow) {
     EnterGame();
-    Game().Teleport({-5, -1.25f, -3}, 0);
+    GoToEmptyField();
+    std::vector<Handle<NPC>> followers;
+    for (const float aside : {-2.0f, 0.0f, 2.0f}) {
+        followers.push_back(NPCManager::AddHuman(NPCHuman::GetRandomHumanPrefab(), kField + Vec3(aside, 0, 4)));
+        followers.back()->TakePose("walk");
+    }
+    Game().Wait(1);
+    Btn::MotionFollow();
+
+    int moving = 0, aslant = 0, standing = 0;
+    for (int frame = 0; frame < 9 * Driver::kFramesPerSec; ++frame) {
+        // The player keeps out of their reach, facing them.
+        Vec3 middle(0);
+        for (const Handle<NPC>& follower : followers) middle += follower->_t->Position() / 3.0f;
+        Game().Teleport(middle - Vec3(0, 0, 5), 0);
+        Game().Wait(0);
+
+        for (const Handle<NPC>& follower : followers) {
+            const Vec3 velocity = follower->_rigidbody->Velocity() * Vec3(1, 0, 1);
+            if (!follower->_follow || glm::length(velocity) < 1) continue;
+            ++moving;
+            const Vec3 facing = engine::Normalized(follower->_t->Forward() * Vec3(1, 0, 1));
+            aslant += glm::dot(engine::Normalized(velocity), facing) < std::cos(glm::radians(15.0f));
+            standing += follower->_anime->CurrentState() == "idle";
+        }
+    }
+    EXPECT_GT(moving, 600);
+    EXPECT_GT(aslant, moving / 5);
+    EXPECT_GT(standing, 0);
+    EXPECT_LT(standing, moving / 2);
+}
+
+/// A corridor walker goes straight along the corridor, whoever is in its way, and turns only beyond either end.
+TEST_F(BehaviourTest, CorridorWalkersKeepToTheCorridorAndTurnOnlyBeyondItsEnds) {
+    constexpr float kFloor = -1.25f;
+    EnterGame();
+    Game().Teleport({-5, kFloor, -3}, 0);
     AnimalManager::_popPosList.clear();
     Handle<NPC> walker;
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(walker = Named("RoukaHighSchool1Human_2")); }));
 
-    Game().Teleport({-5, -1.25f, 60}, 0);
-    walker->_t->SetPosition({-6, -1.25f, 63});
-    const Handle<NPC> cow = NPCAnimal::Add("cattle", {}, {-6, -1.25f, 66.5f});
-    cow->_rigidbody->SetFreeze(engine::Freeze::All);
-    cow->_isFreezUntilTouch = true;
-    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z > 70; }));
-    EXPECT_TRUE(WaitUntil([&] { return walker->_t->Position().z < 66; }));
+    // Steps until `arrived`, noting the first moment it leaves the corridor, faces across it or turns short of an end.
+    std::string stray;
+    const auto walk = [&](const std::function<bool()>& arrived, double maxSec) {
+        for (int frame = 0; frame < maxSec * Driver::kFramesPerSec && !arrived(); ++frame) {
+            const bool wasFacingFront = std::abs(Footing::YawOf(walker->_t->Forward())) < 90;
+            Game().Wait(0);
+            const Vec3 at = walker->_t->Position();
+            const float yaw = std::fmod(Footing::YawOf(walker->_t->Forward()) + 360, 360);
+            const bool isFacingFront = yaw < 0.5f || yaw > 359.5f;
+            const bool isAlong = isFacingFront || std::abs(yaw - 180) < 0.5f;
+            const bool hasTurned = isFacingFront != wasFacingFront;
+            const bool isAstray = at.x < -7.5f || at.x > -4.5f || !isAlong || (hasTurned && at.z > -6 && at.z < 70);
+            if (isAstray && stray.empty()) stray = fmt::format("facing {:.0f} at ({:.2f}, {:.2f})", yaw, at.x, at.z);
+        }
+        return arrived();
+    };
+
+    // Somebody stands in its way, whichever way it goes, in front of a classroom door.
+    const Vec3 blocked{-6, kFloor, 24};
+    Game().Teleport({-5.5f, kFloor, 14}, 0);
+    walker->_t->SetPosition(blocked);
+    std::vector<Handle<NPC>> cows;
+    for (const float ahead : {2.5f, -2.5f}) {
+        cows.push_back(NPCAnimal::Add("cattle", {}, blocked + Vec3(0.1f, 0, ahead)));
+        cows.back()->_rigidbody->SetFreeze(engine::Freeze::All);
+        cows.back()->_isFreezUntilTouch = true;
+    }
+    Game().Wait(0.5);
+    walk([] { return false; }, 10);
+
+    // Beyond the front end it turns back, and beyond the back end it turns again.
+    for (const Handle<NPC>& cow : cows) cow->Destroy();
+    Game().Teleport({-5, kFloor, 60}, 0);
+    walker->_t->SetPosition({-6, kFloor, 63});
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z > 70; }, 10));
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z < 66; }, 10));
+    Game().Teleport({-5, kFloor, 6}, 180);
+    walker->_t->SetPosition({-6, kFloor, 0});
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z < -6; }, 10));
+    EXPECT_TRUE(walk([&] { return walker->_t->Position().z > -2; }, 10));
+    EXPECT_EQ(stray, "");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "catalogues/quest.h"
+#include "core/objects.h"
 #include "core/sound.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 
@@ -21,6 +24,31 @@ TEST_F(CombatTest, ADefeatPaysOutOnce) {
     EXPECT_EQ(Store().GetInt("winCount"), 10);
     EXPECT_EQ(Quest::LoadQuestClearCount("defeat_wildboar"), 1);
     EXPECT_TRUE(Quest::IsClear("defeat_10"));
+}
+
+TEST_F(CombatTest, ASwingCostsEveryoneItTouchesOneHitPointHoweverOftenItComesBack) {
+    EnterGame();
+    GoToEmptyField();
+    std::vector<Handle<NPC>> herd;
+    for (const float aside : {-0.6f, 0.6f}) {
+        herd.push_back(NPCAnimal::Add("deer_male", {}, kField + Vec3(aside, 0, 4)));
+        herd.back()->_rigidbody->SetFreeze(engine::Freeze::All);
+    }
+    Game().Wait(1);
+    const Vec3 between = kField + Vec3(0, 0.5f, 4);
+
+    for (int swing = 1; swing <= 2; ++swing) {
+        const ObjectHandle box = Com::AddChild("Prefab/Attack", {}, "Attack_Player", kField - Vec3(0, 0, 5));
+        box->SetLocalScale({1.5f, 1, 1});
+        for (int touch = 0; touch < 3; ++touch) {
+            box->SetPosition(between);
+            Game().Wait(0.2);
+            box->SetPosition(between - Vec3(0, 0, 4));
+            Game().Wait(0.2);
+        }
+        engine::Destroy(box);
+        for (const Handle<NPC>& deer : herd) EXPECT_EQ(deer->_hp, deer->_maxHp - swing);
+    }
 }
 
 TEST_F(CombatTest, InVeryHardModeEvenARespawnedCharacterAttacks) {
