@@ -124,12 +124,19 @@ TEST_F(SaveStoreTest, AKillLeavesEveryCommittedFrameAndNoHalfOfOne) {
     }
 }
 
-TEST_F(SaveStoreTest, NeverTrustsATruncatedFileOrAFlippedBitButKeepsTheValuesThatHold) {
+TEST_F(SaveStoreTest, NeverTrustsADamagedFileButKeepsTheValuesThatHold) {
     SaveOneOfEach();
     const std::string sound = engine::ReadFile(_file);
 
     for (std::size_t size = 0; size < sound.size(); size += 1024)
         EXPECT_EQ(ReadDamaged(sound.substr(0, size)), 0) << size;
+
+    constexpr std::size_t kPageSize = 4096;
+    for (std::size_t page = 0; page < sound.size(); page += kPageSize) {
+        std::string damaged = sound;
+        std::fill_n(damaged.begin() + page, kPageSize, '\0');
+        EXPECT_EQ(ReadDamaged(damaged), 0) << page;
+    }
 
     int partlyKept = 0;
     for (std::size_t offset = 0; offset < sound.size(); ++offset) {
@@ -253,15 +260,16 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy)
                 const SaveStore store(_folder.Path());
                 EXPECT_TRUE(HasOneOfEach(store));
             }
+            std::error_code movedAside;
             fs::permissions(_folder.Path(), owner_all);
-            fs::permissions(_file, owner_read | owner_write);
+            fs::permissions(_file, owner_read | owner_write, movedAside);
         }
-        EXPECT_TRUE(engine::ReadFile(_file) == saved);
+        EXPECT_TRUE(fs::exists(_file) && engine::ReadFile(_file) == saved);
         EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 1);
         if (!trouble.isDamaged) {
             EXPECT_TRUE(HasOneOfEach(SaveStore(_folder.Path())));
         }
-        fs::remove(_file);
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
     }
 }
 
