@@ -107,7 +107,9 @@ void App::ReportSetAside() {
         ShowNotice(platform::Notice::SaveSetAside, file);
     } else if (store.WasIncomplete()) {
         ShowNotice(platform::Notice::SavePartlyLost, file);
-    } else {
+    } else if (store.DamagedCount() > 0) {
         ShowNotice(platform::Notice::SaveValuesReset, file, std::to_string(store.DamagedCount()));
+    } else {
+        ShowNotice(platform::Notice::SaveMended, file);
     }
 }

@@ -11,7 +11,7 @@ constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
 constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing", "SaveSetAside",
-                                              "SaveValuesReset", "SavePartlyLost", "LinkUnset"};
+                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",  "LinkUnset"};
 
 }  // namespace
 

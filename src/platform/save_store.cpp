@@ -40,9 +40,10 @@ SaveStore::SaveStore(const std::string& folder) : _lock(std::make_unique<FolderL
         _damagedCount = contents.damagedCount;
         _wasIncomplete = contents.isIncomplete;
         engine::LogError(
-            "Part of the saved game was damaged, and it was set aside as {}: {} values were kept and {} "
-            "failed their checksums{}",
-            _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some had gone" : "");
+            "The saved game was damaged, and was set aside as {}: {} values were kept and {} failed their "
+            "checksums{}{}",
+            _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some had gone" : "",
+            contents.isSound ? "" : ", and the file's structure was damaged");
     }
     _values = std::move(contents.values);
     _writer = std::make_unique<SaveWriter>(std::move(file));

@@ -16,7 +16,7 @@ protected:
         store.SetString("lang", language);
         store.SetInt("coin", 4321);
         store.Commit();
-        FlipBitOfValue(_dataDir.Path() / "save.db", damagedKey, *store.Find(damagedKey));
+        FlipBitOfRow(_dataDir.Path() / "save.db", damagedKey, *store.Find(damagedKey), damagedKey.size() * 8 + 12);
     }
 
     std::string Log() const { return engine::ReadFile(_dataDir.Path() / "quorvel.log"); }
@@ -50,7 +50,7 @@ TEST_F(BootTest, AnUnpaidVideoRewardIsPaidBeforeItsDialogIsClosed) {
 
 TEST_F(BootTest, ALaunchOnADamagedValueKeepsTheRestAndSaysSoOnScreenAndInTheLog) {
     SaveAndDamage("en", "bootCount");
-    ASSERT_TRUE(WaitForText("Part of the saved game was damaged: 1 of its values went back to the start"));
+    ASSERT_TRUE(WaitForText("Part of the saved game was damaged: 1 of its values had to be reset"));
     EXPECT_TRUE(Shows("save.db.unreadable-1"));
     EXPECT_THAT(engine::TakeWarnings(), testing::ElementsAre(HasSubstr("set aside")));
     EXPECT_THAT(Log(), HasSubstr("set aside as"));

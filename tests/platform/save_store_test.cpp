@@ -150,26 +150,40 @@ TEST_F(SaveStoreTest, NeverTrustsADamagedFileButKeepsTheValuesThatHold) {
     EXPECT_GE(partlyKept, std::ssize(kOneOfEach));
 }
 
-TEST_F(SaveStoreTest, ADamagedValueCostsThatValueAloneAndTheRestIsSavedAnew) {
-    SaveOneOfEach();
-    FlipBitOfValue(_file, "VolumeBGM", 0.65f);
-    const std::string damaged = engine::ReadFile(_file);
-    {
-        const SaveStore store(_folder.Path());
-        EXPECT_EQ(engine::ReadFile(store.SetAsideFile()), damaged);
-        EXPECT_EQ(store.KeptCount(), std::ssize(kOneOfEach) - 1);
-        EXPECT_EQ(store.DamagedCount(), 1);
-        EXPECT_FALSE(store.WasIncomplete());
-        EXPECT_THAT(engine::TakeWarnings(),
-                    ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("6 values were kept and 1 failed"))));
-    }
-    const SaveStore store(_folder.Path());
-    EXPECT_EQ(store.SetAsideFile(), "");
-    EXPECT_FALSE(store.HasKey("VolumeBGM"));
-    for (const auto& [key, value] : kOneOfEach) {
-        if (key != "VolumeBGM") {
-            EXPECT_EQ(*store.Find(key), value) << key;
+TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {
+    struct Damage {
+        const std::pair<std::string, SaveValue>& row;
+        std::size_t bit;
+        bool isStructureDamaged;
+    };
+    // A bit of the value of "VolumeBGM", and one that moves "charaName" out of order.
+    for (const auto& [row, bit, isStructureDamaged] :
+         {Damage{kOneOfEach[2], 84, false}, Damage{kOneOfEach[3], 2, true}}) {
+        const auto& [key, value] = row;
+        SCOPED_TRACE(key);
+        SaveOneOfEach();
+        FlipBitOfRow(_file, key, value, bit);
+        const std::string damaged = engine::ReadFile(_file);
+        {
+            const SaveStore store(_folder.Path());
+            EXPECT_EQ(engine::ReadFile(store.SetAsideFile()), damaged);
+            EXPECT_EQ(store.KeptCount(), std::ssize(kOneOfEach) - 1);
+            EXPECT_EQ(store.DamagedCount(), 1);
+            EXPECT_FALSE(store.WasIncomplete());
+            const std::vector<std::string> warnings = engine::TakeWarnings();
+            EXPECT_THAT(warnings,
+                        ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("6 values were kept and 1 failed"))));
+            EXPECT_EQ(warnings.at(0).find("structure") != std::string::npos, isStructureDamaged);
         }
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.SetAsideFile(), "");
+        EXPECT_FALSE(store.HasKey(key));
+        for (const auto& [kept, keptValue] : kOneOfEach) {
+            if (kept != key) {
+                EXPECT_EQ(*store.Find(kept), keptValue) << kept;
+            }
+        }
+        fs::remove_all(_folder.Path());
     }
 }
 
@@ -245,7 +259,7 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy)
     for (const Trouble& trouble : troubles) {
         SCOPED_TRACE(trouble.what);
         SaveOneOfEach();
-        if (trouble.isDamaged) FlipBitOfValue(_file, "coin", kOneOfEach[0].second);
+        if (trouble.isDamaged) FlipBitOfRow(_file, "coin", kOneOfEach[0].second, 3);
         const std::string saved = engine::ReadFile(_file);
         {
             const LockHolder holder(_file, trouble.lockedMillis);

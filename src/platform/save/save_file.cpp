@@ -94,14 +94,14 @@ SaveContents SaveFile::Read() {
 
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
-    Require(Answers(database.get(), "PRAGMA integrity_check", "ok"), "its structure is damaged");
+    SaveContents contents{.isSound = Answers(database.get(), "PRAGMA integrity_check", "ok")};
     Require(Answers(database.get(), "SELECT group_concat(sql, ';') FROM sqlite_schema", kSchema),
             "it has other tables");
     Require(!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0, "its header is damaged");
 
-    SaveContents contents;
     // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
-    // the seal matches one sum or the other when no row has gone besides.
+    // the seal matches one sum or the other when no row has gone besides. A file whose structure is damaged may give
+    // rows twice, or old ones, and its rows are trusted only when the seal vouches for all of them.
     std::int64_t total = 0;
     std::int64_t totalIfSumsDamaged = 0;
     for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
@@ -118,6 +118,7 @@ SaveContents SaveFile::Read() {
     }
     contents.isIncomplete = !Answers(database.get(), "SELECT total FROM seal", std::to_string(total)) &&
                             !Answers(database.get(), "SELECT total FROM seal", std::to_string(totalIfSumsDamaged));
+    Require(contents.isSound || !contents.isIncomplete, "its structure is damaged");
     return contents;
 }
 

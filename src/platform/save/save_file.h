@@ -24,10 +24,11 @@ public:
 /// What could be trusted of a file. A value that fails its checksum is left out, and the rest is kept.
 struct SaveContents {
     engine::StringMap<SaveValue> values;
+    bool isSound = true;        ///< False when the file's structure is damaged, though its values could be read.
     int damagedCount = 0;       ///< Values left out.
     bool isIncomplete = false;  ///< Besides those, rows have gone; how many is not known.
 
-    bool IsWhole() const { return damagedCount == 0 && !isIncomplete; }
+    bool IsWhole() const { return isSound && damagedCount == 0 && !isIncomplete; }
 };
 
 /// The SQLite database behind the store. Each row carries a checksum and the file the sum of them all, so that a value
