@@ -12,8 +12,17 @@
 #include "engine/scene/template.h"
 #include "platform/overlay.h"
 
-App::App(const AppConfig& config) : _windowConfig(config.window), _services(config.services) {
-    engine::OpenLogFile(config.services.dataDir / "quorvel.log");
+namespace {
+
+/// Before the services, so that what the save store finds on opening is in the log.
+const platform::ServicesConfig& OpenLogFileFirst(const platform::ServicesConfig& config) {
+    engine::OpenLogFile(config.dataDir / "quorvel.log");
+    return config;
+}
+
+}  // namespace
+
+App::App(const AppConfig& config) : _windowConfig(config.window), _services(OpenLogFileFirst(config.services)) {
     if (_services.settings.serverUrl.empty()) UseBuiltInServer(config.calendar);
 
     const glm::ivec2 screenSize = config.window.isOffscreen ? config.window.size : Window().PixelSize();
@@ -26,9 +35,7 @@ App::App(const AppConfig& config) : _windowConfig(config.window), _services(conf
     }
     engine::Scenes().Load(config.firstScene);
 
-    if (const std::string& file = _services.store.SetAsideFile(); !file.empty()) {
-        ShowNotice(platform::Notice::SaveSetAside, file);
-    }
+    ReportSetAside();
 }
 
 platform::Window& App::Window() { return _window ? *_window : _window.emplace(_windowConfig); }
@@ -90,4 +97,19 @@ void App::ReportSaveTrouble() {
     const bool isFailing = _services.store.IsFailing();
     if (isFailing && !_wasSaveFailing) ShowNotice(platform::Notice::SaveFailing, _services.share.DataDir());
     _wasSaveFailing = isFailing;
+}
+
+void App::ReportSetAside() {
+    const platform::SaveStore& store = _services.store;
+    const std::string& file = store.SetAsideFile();
+    if (file.empty()) return;
+    if (store.KeptCount() == 0) {
+        ShowNotice(platform::Notice::SaveSetAside, file);
+    } else if (store.WasIncomplete()) {
+        ShowNotice(platform::Notice::SavePartlyLost, file);
+    } else if (store.DamagedCount() > 0) {
+        ShowNotice(platform::Notice::SaveValuesReset, file, std::to_string(store.DamagedCount()));
+    } else {
+        ShowNotice(platform::Notice::SaveMended, file);
+    }
 }

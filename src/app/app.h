@@ -40,6 +40,7 @@ public:
 private:
     void UseBuiltInServer(const engine::Calendar& calendar);
     void SendFirstResume();
+    void ReportSetAside();
     void ReportSaveTrouble();
 
     platform::WindowConfig _windowConfig;

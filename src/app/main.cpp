@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     try {
         Play(options);
     } catch (const std::exception& error) {
+        engine::WriteLogFile(engine::LogLevel::Error, error.what());
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
     }

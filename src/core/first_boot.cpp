@@ -38,6 +38,10 @@ void Init() {
     if (_accessCount > 0) return;
     ++_accessCount;
 
+    // A save that has lost its count to damage still has the identity of its first launch, which must stay.
+    platform::SaveStore& store = platform::Store();
+    if (!store.HasKey("bootCount") && (store.HasKey("uid") || store.HasKey("firstBootDate")))
+        store.SetInt("bootCount", 1);
     const bool isFirstLaunch = Com::AddLocal("bootCount") == 1;
     isFirstLaunch ? WriteDefaults() : Lang::LoadStoredLanguage();
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared", "ShareFailed", "SaveFailing", "SaveSetAside", "LinkUnset"};
+constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing", "SaveSetAside",
+                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",  "LinkUnset"};
 
 }  // namespace
 
@@ -20,12 +21,14 @@ engine::ObjectHandle MakeOverlay(std::string_view name) {
     return overlay;
 }
 
-void ShowNotice(Notice notice, std::string_view detail) {
+void ShowNotice(Notice notice, std::string_view detail, std::string_view figure) {
     engine::Destroy(engine::Find("/SystemNotice"));
     const engine::ObjectHandle overlay = MakeOverlay("SystemNotice");
     if (!overlay) return;
 
-    overlay->FindDescendant(kNoticeLabels[static_cast<int>(notice)])->SetActive(true);
+    const engine::ObjectHandle headline = overlay->FindDescendant(kNoticeLabels[static_cast<int>(notice)]);
+    headline->SetActive(true);
+    headline->GetComponent<engine::ui::Text>()->FillIn(figure);
     overlay->FindDescendant("Detail")->GetComponent<engine::ui::Text>()->SetText(detail);
     engine::DelayedCall(kNoticeSec, [overlay] { engine::Destroy(overlay); });
 }

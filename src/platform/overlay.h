@@ -10,9 +10,18 @@ namespace platform {
 /// A copy of "Platform/<name>" that belongs to no scene.
 engine::ObjectHandle MakeOverlay(std::string_view name);
 
-enum class Notice { Shared, ShareFailed, SaveFailing, SaveSetAside, LinkUnset };
+enum class Notice {
+    Shared,
+    ShareFailed,
+    SaveFailing,
+    SaveSetAside,
+    SaveValuesReset,
+    SavePartlyLost,
+    SaveMended,
+    LinkUnset
+};
 
-/// A line at the top of the screen for some seconds, with `detail` beneath it.
-void ShowNotice(Notice notice, std::string_view detail = {});
+/// A line at the top of the screen for some seconds, with `figure` in its blank if it has one, and `detail` beneath it.
+void ShowNotice(Notice notice, std::string_view detail = {}, std::string_view figure = {});
 
 }  // namespace platform

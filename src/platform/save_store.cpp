@@ -1,10 +1,12 @@
 #include "platform/save_store.h"
 
 #include <cassert>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "platform/save/folder_lock.h"
+#include "platform/save/save_file.h"
 #include "platform/save/save_writer.h"
 
 namespace platform {
@@ -16,16 +18,55 @@ SaveStore* openStore = nullptr;
 
 SaveStore::SaveStore(const std::string& folder) : _lock(std::make_unique<FolderLock>(folder)) {
     SaveFile file(std::filesystem::path(folder) / "save.db");
+    SaveContents contents;
+    std::string unreadable;  // Why none of it can be trusted.
     try {
-        _values = file.Read();
+        contents = file.Read();
+    } catch (const SaveFileUnavailable& error) {
+        throw std::runtime_error(
+            fmt::format("The saved game {} cannot be opened just now ({}), and has been left as it is. Close any other "
+                        "program that is using it, or let the game read and write it, and start the game again.",
+                        file.Path().string(), error.what()));
     } catch (const std::runtime_error& error) {
-        _setAsideFile = file.SetAside();
-        engine::LogError("The saved game is unreadable ({}) and was set aside as {}", error.what(), _setAsideFile);
+        unreadable = error.what();
     }
+
+    if (!unreadable.empty()) {
+        SetAside(file);
+        engine::LogError("The saved game is unreadable ({}) and was set aside as {}", unreadable, _setAsideFile);
+    } else if (!contents.IsWhole()) {
+        SetAside(file);
+        _keptCount = static_cast<int>(contents.values.size());
+        _damagedCount = contents.damagedCount;
+        _wasIncomplete = contents.isIncomplete;
+        engine::LogError(
+            "The saved game was damaged, and was set aside as {}: {} values were kept and {} failed their "
+            "checksums{}{}",
+            _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some had gone" : "",
+            contents.isSound ? "" : ", and the file's structure was damaged");
+    }
+    _values = std::move(contents.values);
     _writer = std::make_unique<SaveWriter>(std::move(file));
 
     assert(!openStore && "one store at a time");
     openStore = this;
+
+    // What was kept of a damaged file goes into the new one at once.
+    if (_keptCount > 0) {
+        for (const auto& [key, value] : _values) _changedKeys.insert(key);
+        Commit();
+    }
+}
+
+void SaveStore::SetAside(SaveFile& file) {
+    try {
+        _setAsideFile = file.SetAside().string();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw std::runtime_error(
+            fmt::format("The saved game {} is damaged, and cannot be moved aside to keep it ({}). It has been left as "
+                        "it is: let the game write to its folder, or move the file away, and start the game again.",
+                        file.Path().string(), error.code().message()));
+    }
 }
 
 SaveStore::~SaveStore() {

@@ -13,6 +13,7 @@
 namespace platform {
 
 class FolderLock;
+class SaveFile;
 class SaveWriter;
 
 /// The order of the types is part of the file format.
@@ -23,8 +24,9 @@ using SaveValue = std::variant<int, std::int64_t, float, std::string, bool, engi
 /// The changes of one frame reach the disk together or not at all, so a purchase is never saved by halves.
 class SaveStore {
 public:
-    /// Opens the store in `folder`, which is made if need be. One that cannot be read is set aside, and an empty one
-    /// takes its place. Throws std::runtime_error when the folder is unusable or another copy of the game holds it.
+    /// Opens the store in `folder`, which is made if need be. A damaged one is set aside, and what of it can be trusted
+    /// goes into a new one. Throws std::runtime_error, with a sentence for the player, when the folder is unusable or
+    /// another copy of the game holds it, when the store cannot be opened now, and when a damaged one cannot be moved.
     explicit SaveStore(const std::string& folder);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
@@ -64,8 +66,15 @@ public:
     /// For the host: saves every change, flushed or not, and waits likewise.
     bool Commit();
 
-    /// Where an unreadable store was moved to on opening, or "".
+    /// Where a damaged store was moved to on opening, or "".
     const std::string& SetAsideFile() const { return _setAsideFile; }
+
+    /// Of a store set aside: the values that came from it, and those that failed their checksums and so are missing.
+    int KeptCount() const { return _keptCount; }
+    int DamagedCount() const { return _damagedCount; }
+
+    /// Of a store set aside: true when some of it had gone besides, how much is not known.
+    bool WasIncomplete() const { return _wasIncomplete; }
 
     /// True from a failed write until a retry succeeds.
     bool IsFailing() const;
@@ -77,11 +86,17 @@ private:
         return value ? *value : fallback;
     }
 
+    /// Throws std::runtime_error, with a sentence for the player, when it cannot be moved.
+    void SetAside(SaveFile& file);
+
     std::unique_ptr<FolderLock> _lock;
     engine::StringMap<SaveValue> _values;
     std::set<std::string, std::less<>> _changedKeys;
     bool _isFlushDue = false;
     std::string _setAsideFile;
+    int _keptCount = 0;
+    int _damagedCount = 0;
+    bool _wasIncomplete = false;
     std::unique_ptr<SaveWriter> _writer;
 };
 

@@ -23,7 +23,8 @@ struct ServicesConfig {
 /// What a phone would supply. One exists at a time, from before the engine until after it; while it does, each service
 /// is reached through the accessor in its own header: Store(), Http() and so on.
 struct Services {
-    /// Throws std::runtime_error, with a sentence for the player, when the data folder cannot be had.
+    /// Throws std::runtime_error, with a sentence for the player, when the data folder cannot be had, or the saved game
+    /// in it cannot be opened or, damaged, moved aside.
     explicit Services(const ServicesConfig& config);
     ~Services();
 

@@ -1,8 +1,26 @@
+#include "damaged_save.h"
+#include "driver/returning_player.h"
+#include "engine/base/log.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
 
-using BootTest = GameTest;
+using testing::HasSubstr;
+
+class BootTest : public GameTest {
+protected:
+    /// Saves a returning player in `language`, and then damages one of the values.
+    void SaveAndDamage(std::string_view language, std::string_view damagedKey) {
+        platform::SaveStore store(_dataDir.Path());
+        StoreReturningPlayer(store, kNowUnixSec);
+        store.SetString("lang", language);
+        store.SetInt("coin", 4321);
+        store.Commit();
+        FlipBitOfRow(_dataDir.Path() / "save.db", damagedKey, *store.Find(damagedKey), damagedKey.size() * 8 + 12);
+    }
+
+    std::string Log() const { return engine::ReadFile(_dataDir.Path() / "quorvel.log"); }
+};
 
 TEST_F(BootTest, TheFirstLaunchWritesTheDefaultsAndAsksForTheLanguage) {
     ASSERT_TRUE(WaitForText("日本語"));
@@ -28,6 +46,28 @@ TEST_F(BootTest, AnUnpaidVideoRewardIsPaidBeforeItsDialogIsClosed) {
 
     Game().Tap("BtnOK");
     EXPECT_TRUE(WaitForScene("Start"));
+}
+
+TEST_F(BootTest, ALaunchOnADamagedValueKeepsTheRestAndSaysSoOnScreenAndInTheLog) {
+    SaveAndDamage("en", "bootCount");
+    ASSERT_TRUE(WaitForText("Part of the saved game was damaged: 1 of its values had to be reset"));
+    EXPECT_TRUE(Shows("save.db.unreadable-1"));
+    EXPECT_THAT(engine::TakeWarnings(), testing::ElementsAre(HasSubstr("set aside")));
+    EXPECT_THAT(Log(), HasSubstr("set aside as"));
+
+    // The lost count does not make it a first launch, which would start the player over.
+    ASSERT_TRUE(WaitForScene("Start"));
+    EXPECT_EQ(Store().GetInt("coin"), 4321);
+    EXPECT_EQ(Store().GetString("uid"), "0123456789abcdef");
+    EXPECT_EQ(Store().GetInt("bootCount"), 2);
+}
+
+TEST_F(BootTest, TheNoticeOfADamagedValueIsInThePlayersLanguage) {
+    SaveAndDamage("jp", "gem");
+    EXPECT_TRUE(WaitForText("セーブデータの一部が壊れていたため、1個の値が初期値に戻りました"));
+    EXPECT_THAT(engine::TakeWarnings(), testing::ElementsAre(HasSubstr("set aside")));
+    EXPECT_EQ(Store().GetInt("coin"), 4321);
+    EXPECT_FALSE(Store().HasKey("gem"));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "damaged_save.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "temp_folder.h"
@@ -17,6 +19,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -43,19 +46,25 @@ protected:
         });
     }
 
-    /// The store must come back whole, or else empty with the damaged file kept as it was.
-    bool IsSetAside(const std::string& damaged) {
+    /// Whatever comes back of a damaged file must be what was saved, and when anything is missing the file is set aside
+    /// as it was. Returns how many values came back.
+    int ReadDamaged(const std::string& damaged) {
         std::ofstream(_file, std::ios::binary) << damaged;
         const SaveStore store(_folder.Path());
+        const auto kept = std::ranges::count_if(kOneOfEach, [&](const auto& row) {
+            if (!store.HasKey(row.first)) return false;
+            EXPECT_EQ(*store.Find(row.first), row.second) << row.first;
+            return true;
+        });
         if (store.SetAsideFile().empty()) {
-            EXPECT_TRUE(HasOneOfEach(store));
-            return false;
+            EXPECT_EQ(kept, std::size(kOneOfEach));
+            return static_cast<int>(kept);
         }
-        EXPECT_FALSE(store.HasKey("coin"));
+        EXPECT_EQ(store.KeptCount(), kept);
         EXPECT_TRUE(engine::ReadFile(store.SetAsideFile()) == damaged);
         EXPECT_THAT(engine::TakeWarnings(), ElementsAre(HasSubstr("set aside")));
         fs::remove(store.SetAsideFile());
-        return true;
+        return static_cast<int>(kept);
     }
 
     /// Buys an item every frame for ever, and writes the number of each frame known to be committed to `pipe`.
@@ -115,19 +124,166 @@ TEST_F(SaveStoreTest, AKillLeavesEveryCommittedFrameAndNoHalfOfOne) {
     }
 }
 
-TEST_F(SaveStoreTest, NeverTrustsATruncatedFileOrAFlippedBit) {
+TEST_F(SaveStoreTest, NeverTrustsADamagedFileButKeepsTheValuesThatHold) {
     SaveOneOfEach();
     const std::string sound = engine::ReadFile(_file);
 
     for (std::size_t size = 0; size < sound.size(); size += 1024)
-        EXPECT_TRUE(IsSetAside(sound.substr(0, size))) << size;
+        EXPECT_EQ(ReadDamaged(sound.substr(0, size)), 0) << size;
 
+    constexpr std::size_t kPageSize = 4096;
+    for (std::size_t page = 0; page < sound.size(); page += kPageSize) {
+        std::string damaged = sound;
+        std::fill_n(damaged.begin() + page, kPageSize, '\0');
+        EXPECT_EQ(ReadDamaged(damaged), 0) << page;
+    }
+
+    int partlyKept = 0;
     for (std::size_t offset = 0; offset < sound.size(); ++offset) {
         if (sound[offset] == 0) continue;
         SCOPED_TRACE(offset);
         std::string damaged = sound;
         damaged[offset] = static_cast<char>(damaged[offset] ^ 1 << offset % 8);
-        IsSetAside(damaged);
+        const int kept = ReadDamaged(damaged);
+        partlyKept += kept > 0 && kept < std::ssize(kOneOfEach);
+    }
+    EXPECT_GE(partlyKept, std::ssize(kOneOfEach));
+}
+
+TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {
+    struct Damage {
+        const std::pair<std::string, SaveValue>& row;
+        std::size_t bit;
+        bool isStructureDamaged;
+    };
+    // A bit of the value of "VolumeBGM", and one that moves "charaName" out of order.
+    for (const auto& [row, bit, isStructureDamaged] :
+         {Damage{kOneOfEach[2], 84, false}, Damage{kOneOfEach[3], 2, true}}) {
+        const auto& [key, value] = row;
+        SCOPED_TRACE(key);
+        SaveOneOfEach();
+        FlipBitOfRow(_file, key, value, bit);
+        const std::string damaged = engine::ReadFile(_file);
+        {
+            const SaveStore store(_folder.Path());
+            EXPECT_EQ(engine::ReadFile(store.SetAsideFile()), damaged);
+            EXPECT_EQ(store.KeptCount(), std::ssize(kOneOfEach) - 1);
+            EXPECT_EQ(store.DamagedCount(), 1);
+            EXPECT_FALSE(store.WasIncomplete());
+            const std::vector<std::string> warnings = engine::TakeWarnings();
+            EXPECT_THAT(warnings,
+                        ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("6 values were kept and 1 failed"))));
+            EXPECT_EQ(warnings.at(0).find("structure") != std::string::npos, isStructureDamaged);
+        }
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.SetAsideFile(), "");
+        EXPECT_FALSE(store.HasKey(key));
+        for (const auto& [kept, keptValue] : kOneOfEach) {
+            if (kept != key) {
+                EXPECT_EQ(*store.Find(kept), keptValue) << kept;
+            }
+        }
+        fs::remove_all(_folder.Path());
+    }
+}
+
+/// Holds the file as another program may, in a process of its own, until `millis` have passed.
+class LockHolder {
+public:
+    LockHolder(const fs::path& file, int millis) {
+        if (millis == 0) return;
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+        _child = fork();
+        if (_child == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            const bool isHeld = sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (write(ends[1], &isHeld, 1) != 1) _exit(EXIT_FAILURE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+            _exit(EXIT_SUCCESS);
+        }
+        close(ends[1]);
+        bool isHeld = false;
+        if (read(ends[0], &isHeld, 1) != 1 || !isHeld) ADD_FAILURE() << "The file was not locked";
+        close(ends[0]);
+    }
+    ~LockHolder() {
+        if (_child > 0) waitpid(_child, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    pid_t _child = -1;
+};
+
+/// The superuser may read and write anything, so a test run by it acts for a while as an ordinary user, who owns
+/// `folder` and what is in it.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const fs::path& folder) : _isRoot(geteuid() == 0) {
+        if (!_isRoot) return;
+        constexpr uid_t kNobody = 65534;
+        for (const fs::path& path : {folder, folder / "save.db"}) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(seteuid(kNobody), 0);
+    }
+    ~AsOrdinaryUser() {
+        if (_isRoot && seteuid(0) != 0) std::abort();
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool _isRoot;
+};
+
+TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy) {
+    using enum fs::perms;
+    struct Trouble {
+        const char* what;
+        int lockedMillis;      ///< By another program.
+        fs::perms fileAccess;  ///< Of the game, as an ordinary user.
+        fs::perms folderAccess;
+        bool isDamaged;
+        const char* refusal;  ///< Or null, when it opens whole.
+    };
+    const Trouble troubles[] = {
+        {"locked for a moment", 1000, owner_read | owner_write, owner_all, false, nullptr},
+        {"locked for longer than the game waits", 4500, owner_read | owner_write, owner_all, false,
+         "cannot be opened just now (database is locked)"},
+        {"not to be read", 0, owner_write, owner_all, false, "cannot be opened just now (unable to open"},
+        {"damaged in a read-only folder", 0, owner_read | owner_write, owner_read | owner_exec, true,
+         "is damaged, and cannot be moved aside to keep it (Permission denied)"},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.what);
+        SaveOneOfEach();
+        if (trouble.isDamaged) FlipBitOfRow(_file, "coin", kOneOfEach[0].second, 3);
+        const std::string saved = engine::ReadFile(_file);
+        {
+            const LockHolder holder(_file, trouble.lockedMillis);
+            const AsOrdinaryUser user(_folder.Path());
+            fs::permissions(_file, trouble.fileAccess);
+            fs::permissions(_folder.Path(), trouble.folderAccess);
+            if (trouble.refusal) {
+                EXPECT_THAT([&] { SaveStore store(_folder.Path()); },
+                            testing::ThrowsMessage<std::runtime_error>(
+                                AllOf(HasSubstr(_file.string()), HasSubstr(trouble.refusal), HasSubstr("start"))));
+            } else {
+                const SaveStore store(_folder.Path());
+                EXPECT_TRUE(HasOneOfEach(store));
+            }
+            std::error_code movedAside;
+            fs::permissions(_folder.Path(), owner_all);
+            fs::permissions(_file, owner_read | owner_write, movedAside);
+        }
+        EXPECT_TRUE(fs::exists(_file) && engine::ReadFile(_file) == saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 1);
+        if (!trouble.isDamaged) {
+            EXPECT_TRUE(HasOneOfEach(SaveStore(_folder.Path())));
+        }
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
     }
 }
 

@@ -60,4 +60,19 @@ TEST(DriveProgram, TheSameSeedAndInputGiveTheSameRun) {
     EXPECT_NE(Drive(kFirstLaunch, 2), first);
 }
 
+TEST(DriveProgram, ASaveThatCannotBeOpenedEndsTheGameWithTheReasonAndIsLeftAsItIs) {
+    const TempFolder folder;
+    const std::filesystem::path save = folder.Path() / "data/save.db";
+    std::filesystem::create_directories(save / "kept");
+    const std::string line = fmt::format("cd '{}' && '{}/../../bin/quorvel-drive' --data-dir data </dev/null 2>err",
+                                         folder.Path().string(), engine::InstalledShareDir().string());
+    EXPECT_NE(std::system(line.c_str()), 0);
+
+    const std::string sentence = "The saved game data/save.db cannot be opened just now";
+    EXPECT_THAT(engine::ReadFile(folder.Path() / "err"), StartsWith(sentence));
+    EXPECT_THAT(engine::ReadFile(folder.Path() / "data/quorvel.log"), testing::HasSubstr(sentence));
+    EXPECT_TRUE(std::filesystem::exists(save / "kept"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "data"), {}), 2);
+}
+
 }  // namespace

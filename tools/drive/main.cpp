@@ -4,6 +4,7 @@
 #include "app/size_option.h"
 #include "commands.h"
 #include "driver/driver.h"
+#include "engine/base/log.h"
 #include "platform/device.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
             if (!line.empty()) std::cout << Answer(driver, line) << std::endl;
         }
     } catch (const std::exception& error) {
+        engine::WriteLogFile(engine::LogLevel::Error, error.what());
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -17,6 +17,7 @@ constexpr std::size_t kWarningsKept = 256;
 struct Log {
     std::mutex mutex;
     spdlog::sink_ptr console = std::make_shared<spdlog::sinks::stderr_sink_st>();
+    spdlog::sink_ptr file;
     spdlog::logger logger{"", console};
     std::deque<std::string> warnings;
 };
@@ -53,10 +54,19 @@ void OpenLogFile(const std::filesystem::path& file) {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOldFilesKept);
         Log& log = TheLog();
         const std::lock_guard lock(log.mutex);
-        log.logger.sinks() = {log.console, std::move(sink)};
+        log.file = std::move(sink);
+        log.logger.sinks() = {log.console, log.file};
     } catch (const spdlog::spdlog_ex& error) {
         LogWarning("The log file cannot be opened: {}", error.what());
     }
+}
+
+void WriteLogFile(LogLevel level, std::string_view message) {
+    Log& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    if (!log.file) return;
+    log.file->log(spdlog::details::log_msg(log.logger.name(), ToSpdlog(level), message));
+    log.file->flush();
 }
 
 void SetConsoleLogLevel(LogLevel level) { TheLog().console->set_level(ToSpdlog(level)); }

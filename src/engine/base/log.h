@@ -33,6 +33,9 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
 /// Also writes to `file` from now on. A file that cannot be opened is reported and done without.
 void OpenLogFile(const std::filesystem::path& file);
 
+/// To the log file alone, for what standard error shows already in words of its own.
+void WriteLogFile(LogLevel level, std::string_view message);
+
 /// Keeps lines below `level` off standard error.
 void SetConsoleLogLevel(LogLevel level);
 

@@ -47,6 +47,15 @@ void Text::SetText(std::string_view text) {
     _lines.reset();
 }
 
+void Text::FillIn(std::string_view figure) {
+    const auto fill = [&](std::string& text) {
+        if (const std::size_t blank = text.find("{}"); blank != std::string::npos) text.replace(blank, 2, figure);
+    };
+    fill(_text);
+    for (auto& [language, text] : _translations) fill(text);
+    _lines.reset();
+}
+
 void Text::SetFontSize(float size) {
     _fontSize = size;
     _lines.reset();

@@ -28,6 +28,9 @@ public:
     /// Replaces the template's text in every language.
     void SetText(std::string_view text);
 
+    /// Puts `figure` in place of the first "{}" of the text in every language.
+    void FillIn(std::string_view figure);
+
     void SetFontSize(float size);
 
     /// Fractions of the area from its bottom left: (0, 1) is the top left.

@@ -18,20 +18,35 @@ constexpr const char* kSchema =
     "CREATE TABLE seal(total INTEGER)";
 constexpr const char* kJournalSuffix = "-journal";
 
+/// How long a read waits for a file that another program holds.
+constexpr int kLockWaitMillis = 3000;
+
 void Require(bool holds, const char* fault) {
     if (!holds) throw std::runtime_error(fault);
 }
 
-void Execute(sqlite3* database, const char* sql) {
-    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(database));
+/// Tells a file that may be sound, but is held or barred, from one that is damaged.
+[[noreturn]] void Fail(int result, const char* message) {
+    switch (result & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: throw SaveFileUnavailable(message);
+        default: throw std::runtime_error(message);
     }
+}
+
+[[noreturn]] void Fail(sqlite3* database) { Fail(sqlite3_extended_errcode(database), sqlite3_errmsg(database)); }
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
 }
 
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql) : _database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail();
+        if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail(_database);
     }
     ~Statement() { sqlite3_finalize(_statement); }
     Statement(const Statement&) = delete;
@@ -49,7 +64,7 @@ public:
     bool Step() {
         const int result = sqlite3_step(_statement);
         if (result == SQLITE_ROW) return true;
-        if (result != SQLITE_DONE) Fail();
+        if (result != SQLITE_DONE) Fail(_database);
         sqlite3_reset(_statement);
         return false;
     }
@@ -61,8 +76,6 @@ public:
     std::int64_t Number(int column) const { return sqlite3_column_int64(_statement, column); }
 
 private:
-    [[noreturn]] void Fail() const { throw std::runtime_error(sqlite3_errmsg(_database)); }
-
     sqlite3* _database;
     sqlite3_stmt* _statement = nullptr;
 };
@@ -76,26 +89,37 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suf
 
 }  // namespace
 
-engine::StringMap<SaveValue> SaveFile::Read() {
+SaveContents SaveFile::Read() {
     if (!fs::exists(_path)) return {};
 
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
-    Require(Answers(database.get(), "PRAGMA integrity_check", "ok"), "its structure is damaged");
+    sqlite3_busy_timeout(database.get(), kLockWaitMillis);
+    SaveContents contents{.isSound = Answers(database.get(), "PRAGMA integrity_check", "ok")};
     Require(Answers(database.get(), "SELECT group_concat(sql, ';') FROM sqlite_schema", kSchema),
             "it has other tables");
     Require(!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0, "its header is damaged");
 
-    engine::StringMap<SaveValue> values;
+    // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
+    // the seal matches one sum or the other when no row has gone besides. A file whose structure is damaged may give
+    // rows twice, or old ones, and its rows are trusted only when the seal vouches for all of them.
     std::int64_t total = 0;
+    std::int64_t totalIfSumsDamaged = 0;
     for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
         const std::string key = rows.Bytes(0);
         const std::string encoded = rows.Bytes(1);
-        Require(rows.Number(2) == Checksum(key, encoded), "a value is damaged");
-        values.emplace(key, DecodeValue(key, encoded));
+        const std::int64_t checksum = Checksum(key, encoded);
         total += rows.Number(2);
+        totalIfSumsDamaged += checksum;
+        if (rows.Number(2) == checksum) {
+            contents.values.emplace(key, DecodeValue(key, encoded));
+        } else {
+            ++contents.damagedCount;
+        }
     }
-    Require(Answers(database.get(), "SELECT total FROM seal", std::to_string(total)), "values are missing");
-    return values;
+    contents.isIncomplete = !Answers(database.get(), "SELECT total FROM seal", std::to_string(total)) &&
+                            !Answers(database.get(), "SELECT total FROM seal", std::to_string(totalIfSumsDamaged));
+    Require(contents.isSound || !contents.isIncomplete, "its structure is damaged");
+    return contents;
 }
 
 void SaveFile::Write(const SaveChanges& changes) {
@@ -135,7 +159,7 @@ SaveFile::Database SaveFile::Open(const fs::path& path, int flags) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     Database database(opened, sqlite3_close);
-    Require(result == SQLITE_OK, sqlite3_errstr(result));
+    if (result != SQLITE_OK) Fail(result, sqlite3_errstr(result));
     return database;
 }
 
