@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "platform/device.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         engine::WriteLogFile(engine::LogLevel::Error, error.what());
         std::cerr << error.what() << '\n';
+        platform::ShowStopNotice(error.what());
         return EXIT_FAILURE;
     }
 }

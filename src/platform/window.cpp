@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "platform/event_translation.h"
 
@@ -65,6 +66,21 @@ std::optional<WindowNotice> ToNotice(const SDL_Event& event) {
 }
 
 }  // namespace
+
+void ShowStopNotice(const std::string& sentence) {
+    // The box does not wrap its text.
+    constexpr std::size_t kLineLength = 72;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (const std::string_view word : engine::Split(sentence, ' ')) {
+        if (lines.size() > lineStart) lines += lines.size() - lineStart + word.size() < kLineLength ? ' ' : '\n';
+        if (lines.ends_with('\n')) lineStart = lines.size();
+        lines += word;
+    }
+    if (!ConnectToDisplay()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", lines.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const WindowConfig& config) {
     if (config.isOffscreen) {

@@ -25,6 +25,10 @@ struct WindowConfig {
 
 enum class WindowNotice { Closed, Minimized, Restored };
 
+/// Shows a player who started the game from the desktop why it cannot go on, in a box of its own, and waits for them
+/// to close it. Without a desktop it does nothing.
+void ShowStopNotice(const std::string& sentence);
+
 /// The game's window. Its OpenGL ES 3.0 context, with depth and stencil, is current for as long as it lives, so make
 /// it before the engine and let it go after.
 class Window {
