@@ -71,6 +71,9 @@ public:
     void Window(const Space& room, Side side, float along, Vec2 size, float sill = 0.95f);
     /// `count` windows spread evenly between two values of x or z.
     void Windows(const Space& room, Side side, Vec2 span, int count, Vec2 size, float sill = 0.95f);
+    /// A window clear from both sides, as a shop's, which shows the room to the street. It must be in a shell's wall.
+    void ShopWindow(const Space& room, Side side, float along, Vec2 size, float sill = 0.95f);
+    void ShopWindows(const Space& room, Side side, Vec2 span, int count, Vec2 size, float sill = 0.95f);
     /// A hole for stairs. `volume` reaches from a ceiling to the floor or roof above it.
     void Shaft(const Volume& volume);
 
@@ -78,7 +81,7 @@ public:
     void Build() const;
 
     struct Opening {
-        enum class Kind { Door, Window, Shaft };
+        enum class Kind { Door, Window, ShopWindow, Shaft };
 
         Kind kind;
         int axis;
