@@ -104,8 +104,8 @@ void Builder::Sign(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish
     Add(_site->Signs().Add(artwork, size).Move(center), finish);
 }
 
-void Builder::Sign(Vec3 center, Vec2 size, Vec2 canvas, const Artwork& artwork, Color tint, Finish finish) const {
-    Add(_site->Signs().Add(artwork, canvas).Scale({size / canvas, 1}).Paint(tint).Move(center), finish);
+void Builder::Sign(Vec3 center, Vec2 size, glm::ivec2 pixels, const Artwork& artwork, Color tint, Finish finish) const {
+    Add(_site->Signs().Add(artwork, size, pixels).Paint(tint).Move(center), finish);
 }
 
 void Builder::Inlay(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish) const {

@@ -84,15 +84,17 @@ void ShopWindowFromWithout(const Builder& at, Vec2 size, Color frame) {
 }
 
 void Pane(const Builder& at, Vec3 center, Vec2 size, bool lit, std::optional<int> interior) {
-    // Panes of any size share a few pictures, painted at the nearest of these shapes.
-    constexpr float kAspects[] = {0.35f, 0.7f, 1, 1.5f, 2.2f, 3};
-    constexpr float kCanvasWidthM = 0.4f;
+    // Panes of any size share a few small pictures, of the nearest of these shapes. Daylight and lamplight are tints.
+    constexpr float kAspects[] = {0.5f, 1, 1.7f, 2.8f};
+    constexpr int kPixelsHigh = 80;
     constexpr Color kTints[] = {kWhite, kWhite, Rgb(0xffeaee), Rgb(0xe6f1ff), Rgb(0xe8f7ec), Rgb(0xfff5d9)};
+    constexpr Color kDaylight = Rgb(0xb9cde0), kLamplit = Rgb(0xfff3d9);
     const float aspect = *std::ranges::min_element(
         kAspects, {}, [&](float candidate) { return std::abs(std::log(candidate * size.x / size.y)); });
     Dice dice = at.At(center).Roll();
     const int variant = interior.value_or(static_cast<int>(dice.Between(0, kInteriors)));
-    at.Sign(center, size, {kCanvasWidthM, kCanvasWidthM * aspect}, Interior(variant, lit), dice.Pick(kTints),
+    const glm::ivec2 pixels(std::round(kPixelsHigh / aspect / 8) * 8, kPixelsHigh);
+    at.Sign(center, size, pixels, Interior(variant), dice.Pick(kTints) * (lit ? kLamplit : kDaylight),
             lit ? Finish::LitSign : Finish::Sign);
 }
 
