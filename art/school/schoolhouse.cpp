@@ -185,6 +185,14 @@ void BuildRoof(const Builder& world) {
     FlagPole(roof.At({-7.2f, 0, 70.1f}));
     for (const float z : {2, 16, 33}) Skylight(roof.At({-4.6f, 0, z}));
     SolarPanels(roof.At({2.4f, 0, 31}, 90), 6);
+    for (const float z : {51.5f, 54.5f}) VegetableBed(roof.At({3, 0, z}, 90));
+
+    // A painted court for ball games at lunchtime; lines only, so that nothing is in the way.
+    constexpr Area kCourt{-6.4f, 1.2f, 50.5f, 66.5f};
+    const Builder paint = roof.At({0, 0.02f, 0});
+    Border(paint, kCourt, 0.14f);
+    Line(paint, {{kCourt.west, kCourt.Center(0).z}, {kCourt.east, kCourt.Center(0).z}}, 0.14f);
+    Arc(paint.At(kCourt.Center(0)), 1.2f, 0.14f, kWhite);
 }
 
 }  // namespace
