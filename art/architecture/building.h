@@ -57,7 +57,8 @@ private:
 /// Rooms seen from within, shells seen from without, and openings through both.
 ///
 /// Rooms that touch are open to each other, and a wall is the gap between two that do not, at least 0.2 wide. Shells
-/// that touch merge. Windows are clear from within and opaque from without, so interiors need not be drawn from afar.
+/// that touch merge. Windows are clear from within and opaque from without, so interiors need not be drawn from afar;
+/// shop windows are the exception.
 class Building {
 public:
     /// `outdoors` must stand at the world's origin.
