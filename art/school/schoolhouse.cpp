@@ -144,7 +144,8 @@ void FlagPole(const Builder& at) {
     at.Post({0, 0, 0}, 0.05f, 5, kWhite, 6);
     at.Add(Sphere(0.08f, 5).Move({0, 5.05f, 0}).Paint(kYellow));
     at.Box({0.55f, 4.2f, 0}, {1.0f, 0.65f, 0.02f}, kWhite);
-    at.Add(Polygon(Oval(Vec2(0.16f), 10)).Move({0.55f, 4.52f, 0.011f}).BothSides().Paint(kRed));
+    const Shape disc = Polygon(Oval(Vec2(0.16f), 10)).Move({0, 0, 0.011f});
+    at.Add((disc + disc.Turn({0, 180, 0})).Move({0.55f, 4.52f, 0}).Paint(kRed));
     at.Solid({0, 0, 0}, {0.14f, 5, 0.14f});
 }
 

@@ -74,7 +74,12 @@ void Furnish(const Space& hall) {
     for (const Side side : {Side::West, Side::East}) {
         for (const float z : {5.9f, 10.7f, 15.5f}) SwordRack(hall.Wall(side, z));
     }
-    // Shoes come off at the door.
+    // A split curtain hangs just inside the door, and shoes come off beneath it.
+    const Builder noren = hall.Wall(Side::North, kDoorX).At({0, 0, 0.15f});
+    noren.Bar({-1.75f, 2.45f, 0}, {1.75f, 2.45f, 0}, 0.025f, kWalnut);
+    const Shape cloth = Quad({1.06f, 0.62f}) + Quad({1.06f, 0.62f}).Turn({0, 180, 0});
+    for (const float x : {-1.1f, 0.0f, 1.1f}) noren.Add(cloth.Move({x, 2.13f, 0}).Paint(kNavy));
+    noren.At({0, 0, -0.01f}, 180).Sign({0, 2.13f, 0}, {0.46f, 0.46f}, Label("武", "", kNavy, kWhite));
     floor.Floor({kDoorX - 1.7f, kDoorX + 1.7f, plan.north - 1.1f, plan.north}, 0.012f, kPine, Finish::Planks);
     for (const float x : {kDoorX - 2.8f, kDoorX + 2.8f})
         Cubbies(hall.Wall(Side::North, x), {1.8f, 1.1f, 0.4f}, {5, 3}, kWalnut);
