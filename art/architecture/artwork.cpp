@@ -105,6 +105,83 @@ Artwork Landscape(int variant) {
             }};
 }
 
+Artwork Interior(int variant) {
+    variant %= kInteriors;
+    return {"interior " + std::to_string(variant), [=](Painter& painter, float width) {
+                Backdrop(painter, width, Paint::Linear({0, 10}, Rgb(0xfff6e6), {0, 100}, Rgb(0xd9b68c)));
+                painter.Fill(Path::Rect({-1, -1}, {width + 2, 11}), kLamplight);
+                painter.Fill(Path::Ellipse({width / 2, 12}, {width * 0.7f, 34}),
+                             Paint::Radial({width / 2, 12}, Color(1, 1, 0.9f, 0.7f), width * 0.7f, Color(1, 1, 1, 0)));
+                painter.Fill(Path::Rect({width * 0.3f, 9}, {width * 0.4f, 3}, 1.5f), kWhite);
+
+                const Color cloth = kCream, fold = Rgb(0xd8c7b0);
+                switch (variant) {
+                    case 0:  // Curtains tied back, and a valance.
+                        for (const float side : {-1, 1}) {
+                            painter.Save();
+                            painter.Translate({width / 2, 0});
+                            painter.Scale({side, 1});
+                            const float edge = width / 2 + 1, inner = width * 0.2f;
+                            painter.Fill(Path({-edge, 8})
+                                             .LineTo({-inner, 8})
+                                             .CurveTo({-inner, 40}, {-width * 0.36f, 58})
+                                             .CurveTo({-width * 0.3f, 80}, {-width * 0.3f, 101})
+                                             .LineTo({-edge, 101})
+                                             .Close(),
+                                         Paint::Linear({-edge, 0}, fold, {-inner, 0}, cloth));
+                            for (const float share : {0.35f, 0.6f, 0.85f}) {
+                                const float x = -edge + (edge - inner) * share;
+                                painter.Stroke(Path({x, 10}).CurveTo({x * 0.95f, 50}, {x * 1.02f, 100}), fold, 1.2f);
+                            }
+                            painter.Fill(Path::Rect({-width * 0.37f, 56}, {width * 0.1f, 4}, 2), kRed);
+                            painter.Restore();
+                        }
+                        painter.Fill(Path::Rect({-1, 6}, {width + 2, 9}), cloth);
+                        for (float x = 0; x < width; x += 10) painter.Fill(Path::Circle({x + 5, 15}, 5), cloth);
+                        break;
+                    case 1:  // A blind let halfway down.
+                        painter.Fill(Path::Rect({-1, 8}, {width + 2, 46}), Rgb(0xf4f1ea));
+                        for (float y = 12; y < 54; y += 4.5f)
+                            painter.Stroke(Path::Polyline({{0, y}, {width, y}}), Rgb(0xcfc8bb), 1);
+                        painter.Fill(Path::Rect({-1, 53}, {width + 2, 3}), kSteel);
+                        painter.Stroke(Path::Polyline({{width * 0.8f, 56}, {width * 0.8f, 72}}), kSlate, 0.8f);
+                        painter.Fill(Path::Rect({width * 0.15f, 78}, {width * 0.55f, 4}), kOak);
+                        painter.Fill(Path::Rect({width * 0.25f, 66}, {width * 0.18f, 12}, 2), kSlate);
+                        break;
+                    case kShelvesInterior: {  // Shelves at the back and a plant on the sill.
+                        Dice dice(Vec3(width, 3, 0));
+                        for (const float shelf : {38, 64}) {
+                            for (float x = 4; x < width - 8; x += 7) {
+                                const float height = dice.Between(10, 17);
+                                painter.Fill(Path::Rect({x, shelf - height}, {5.5f, height}, 1), dice.Pick(kBrights));
+                            }
+                            painter.Fill(Path::Rect({-1, shelf}, {width + 2, 2.5f}), kOak);
+                        }
+                        const float x = width * 0.72f;
+                        for (const float spread : {-9, -3, 4, 9})
+                            painter.Fill(Path::Ellipse({x + spread, 78 - std::abs(spread)}, {4, 9}), kLeaf);
+                        painter.Fill(Path::Polyline({{x - 7, 84}, {x + 7, 84}, {x + 5, 95}, {x - 5, 95}}), kBrick);
+                        painter.Fill(Path::Rect({-1, 95}, {width + 2, 6}), kWhite);
+                        break;
+                    }
+                    default:  // Net curtains with a lamp glowing through.
+                        painter.Fill(Path::Circle({width * 0.7f, 60}, 9), kLamplight);
+                        painter.Fill(Path::Rect({-1, 8}, {width + 2, 93}), Color(1, 1, 1, 0.55f));
+                        for (float x = 3; x < width; x += 6)
+                            painter.Stroke(Path({x, 8}).CurveTo({x + 1.5f, 50}, {x, 100}),
+                                           Color(0.8f, 0.8f, 0.85f, 0.7f), 1);
+                        break;
+                }
+                // The sky in the glass, and a glint across it.
+                constexpr Color kSkyInGlass{0.62f, 0.82f, 0.96f, 0.45f};
+                painter.Fill(Path::Rect({-1, -1}, {width + 2, 102}),
+                             Paint::Linear({0, 0}, kSkyInGlass, {0, 70}, Color(Vec3(kSkyInGlass), 0)));
+                painter.Fill(
+                    Path::Polyline({{width * 0.15f, -1}, {width * 0.5f, -1}, {width * 0.1f, 60}, {-width * 0.25f, 60}}),
+                    Color(1, 1, 1, 0.2f));
+            }};
+}
+
 Artwork Poster(const std::string& japanese, const std::string& english, Color color) {
     return {"poster " + english, [=](Painter& painter, float width) {
                 Backdrop(painter, width, Paint::Linear({0, 0}, Paler(color, 0.25f), {0, 100}, Darker(color, 0.85f)));

@@ -24,6 +24,12 @@ Artwork Notices();
 /// A small painting of hills under a sun. Each `variant` has its own season.
 Artwork Landscape(int variant);
 
+/// A room seen through a window pane: curtains, blinds, shelves or net curtains, under a lamp, with the sky's glint on
+/// the glass. It is pale, to be tinted by daylight or lamplight. `variant` is taken modulo kInteriors.
+inline constexpr int kInteriors = 4;
+inline constexpr int kShelvesInterior = 2;
+Artwork Interior(int variant);
+
 /// A round emblem above a slogan.
 Artwork Poster(const std::string& japanese, const std::string& english, Color color);
 

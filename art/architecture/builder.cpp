@@ -104,6 +104,10 @@ void Builder::Sign(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish
     Add(_site->Signs().Add(artwork, size).Move(center), finish);
 }
 
+void Builder::Sign(Vec3 center, Vec2 size, glm::ivec2 pixels, const Artwork& artwork, Color tint, Finish finish) const {
+    Add(_site->Signs().Add(artwork, size, pixels).Paint(tint).Move(center), finish);
+}
+
 void Builder::Inlay(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish) const {
     Add(_site->Signs().Add(artwork, size).Turn({-90, 0, 0}).Move(center), finish);
 }

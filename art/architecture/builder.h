@@ -41,6 +41,9 @@ public:
     /// These two face +z.
     void Plate(Vec3 center, Vec2 size, Color color, Finish finish = Finish::Matte) const;
     void Sign(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish = Finish::Sign) const;
+    /// Painted at so many `pixels` and stretched to `size`, so that signs of many sizes share one picture.
+    void Sign(Vec3 center, Vec2 size, glm::ivec2 pixels, const Artwork& artwork, Color tint,
+              Finish finish = Finish::Sign) const;
     /// A picture that lies on the floor, its top towards -z.
     void Inlay(Vec3 center, Vec2 size, const Artwork& artwork, Finish finish = Finish::Sign) const;
 

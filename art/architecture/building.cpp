@@ -17,6 +17,8 @@ constexpr float kWindowDepthM = 0.25f;
 constexpr float kSmallestOccluderM2 = 0.1f;
 constexpr float kSkirtingM = 0.1f;
 
+bool IsWindow(Kind kind) { return kind == Kind::Window || kind == Kind::ShopWindow; }
+
 int AxisOf(Side side) { return side == Side::North || side == Side::South ? 2 : 0; }
 int DirectionOf(Side side) { return side == Side::North || side == Side::East ? 1 : -1; }
 float YawTowards(int axis, int direction) { return axis == 0 ? 90 * direction : 90 - 90 * direction; }
@@ -113,7 +115,7 @@ void OpenToNeighbours(Skin& skin, const Spaces& spaces) {
 
 void CutPassages(Skin& skin, const std::vector<Opening>& openings, Color trim) {
     for (const Opening& opening : openings) {
-        if (opening.kind == Kind::Window || !skin.Meets(opening)) continue;
+        if (IsWindow(opening.kind) || !skin.Meets(opening)) continue;
         skin.Cut(opening.volume);
         if (opening.kind == Kind::Door) {
             Doorway(skin.Below(opening.volume), skin.SizeOf(opening.volume), skin.DepthTo(opening), trim);
@@ -124,7 +126,7 @@ void CutPassages(Skin& skin, const std::vector<Opening>& openings, Color trim) {
 void FinishRoomWall(Skin& skin, const Volume& room, const RoomStyle& style, const std::vector<Opening>& openings) {
     skin.Strip(room.min.y + kSkirtingM, kSkirtingM, 0.02f, style.trim);
     for (const Opening& opening : openings) {
-        if (opening.kind != Kind::Window || !skin.Meets(opening)) continue;
+        if (!IsWindow(opening.kind) || !skin.Meets(opening)) continue;
         skin.Cut(opening.volume);
         WindowFromWithin(skin.Below(opening.volume), skin.SizeOf(opening.volume), kWindowDepthM, style.trim);
     }
@@ -210,6 +212,14 @@ void Building::Windows(const Space& room, Side side, Vec2 span, int count, Vec2 
     for (int i = 0; i < count; ++i) Window(room, side, glm::mix(span.x, span.y, (i + 0.5f) / count), size, sill);
 }
 
+void Building::ShopWindow(const Space& room, Side side, float along, Vec2 size, float sill) {
+    Pierce(Kind::ShopWindow, room, side, along, size, sill);
+}
+
+void Building::ShopWindows(const Space& room, Side side, Vec2 span, int count, Vec2 size, float sill) {
+    for (int i = 0; i < count; ++i) ShopWindow(room, side, glm::mix(span.x, span.y, (i + 0.5f) / count), size, sill);
+}
+
 void Building::Shaft(const Volume& volume) {
     _openings.push_back({Kind::Shaft, 1, volume.Spanning(1, volume.min.y - kWallSkinM, volume.max.y + kWallSkinM)});
     const Shape lining = Lathe({{std::sqrt(0.5f), 1}, {std::sqrt(0.5f), 0}}, 4).Turn({0, 45, 0});
@@ -241,6 +251,12 @@ void Building::Build() const {
             OpenToNeighbours(skin, _shells);
             CutPassages(skin, _openings, style.trim);
             skin.MakeSolid();
+            // A shop window lets the eye in, but nobody.
+            for (const Opening& opening : _openings) {
+                if (opening.kind != Kind::ShopWindow || !skin.Meets(opening)) continue;
+                ShopWindowFromWithout(skin.Below(opening.volume), skin.SizeOf(opening.volume), style.trim);
+                skin.Cut(opening.volume);
+            }
             skin.MakeOccluders();
             if (skin.IsWall()) {
                 FinishShellWall(skin, shell.Bounds(), style, _openings);

@@ -57,7 +57,8 @@ private:
 /// Rooms seen from within, shells seen from without, and openings through both.
 ///
 /// Rooms that touch are open to each other, and a wall is the gap between two that do not, at least 0.2 wide. Shells
-/// that touch merge. Windows are clear from within and opaque from without, so interiors need not be drawn from afar.
+/// that touch merge. Windows are clear from within and opaque from without, so interiors need not be drawn from afar;
+/// shop windows are the exception.
 class Building {
 public:
     /// `outdoors` must stand at the world's origin.
@@ -71,6 +72,9 @@ public:
     void Window(const Space& room, Side side, float along, Vec2 size, float sill = 0.95f);
     /// `count` windows spread evenly between two values of x or z.
     void Windows(const Space& room, Side side, Vec2 span, int count, Vec2 size, float sill = 0.95f);
+    /// A window clear from both sides, as a shop's, which shows the room to the street. It must be in a shell's wall.
+    void ShopWindow(const Space& room, Side side, float along, Vec2 size, float sill = 0.95f);
+    void ShopWindows(const Space& room, Side side, Vec2 span, int count, Vec2 size, float sill = 0.95f);
     /// A hole for stairs. `volume` reaches from a ceiling to the floor or roof above it.
     void Shaft(const Volume& volume);
 
@@ -78,7 +82,7 @@ public:
     void Build() const;
 
     struct Opening {
-        enum class Kind { Door, Window, Shaft };
+        enum class Kind { Door, Window, ShopWindow, Shaft };
 
         Kind kind;
         int axis;

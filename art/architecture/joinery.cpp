@@ -1,5 +1,8 @@
 #include "architecture/joinery.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace art {
 namespace {
 
@@ -62,11 +65,37 @@ void WindowFromWithout(const Builder& at, Vec2 size, Color frame, float litShare
     }
 }
 
-void Pane(const Builder& at, Vec3 center, Vec2 size, bool lit) {
-    const Color top = lit ? Rgb(0xa9d8f2) : Rgb(0x5e9fd6);
-    const Color bottom = lit ? Rgb(0xfff3cf) : Rgb(0xb5def2);
-    at.Add(Quad(size).Paint([&](Vec3 point) { return point.y > 0 ? top : bottom; }).Move(center),
-           lit ? Finish::Glow : Finish::Matte);
+void ShopWindowFromWithout(const Builder& at, Vec2 size, Color frame) {
+    const Vec2 clear = size - Vec2(2 * kCasingLipM);
+    for (const float side : {-1.0f, 1.0f}) {
+        at.Box({side * (clear.x + kCasingM) / 2, 0, 0.01f}, {kCasingM, clear.y + kCasingM, 0.04f}, frame);
+    }
+    at.Box({0, clear.y, 0.015f}, {clear.x + 2 * kCasingM, kCasingM, 0.05f}, frame);
+    at.Close().Box({0, -0.1f, 0.06f}, {size.x + 0.26f, 0.1f, 0.12f}, frame);
+    const int panes = PaneCount(size.x);
+    for (int i = 1; i < panes; ++i) {
+        at.Box({size.x * (static_cast<float>(i) / panes - 0.5f), 0, -0.02f}, {kBarM, size.y, kBarM}, frame);
+    }
+    // Faint, and brighter towards the sky, so that it reads as glass and not as a hole.
+    at.Add(Quad(size)
+               .Paint([](Vec3 point) { return Color(0.85f, 0.93f, 1, point.y > 0 ? 0.24f : 0.1f); })
+               .Move({0, size.y / 2, -0.05f}),
+           Finish::Glass);
+}
+
+void Pane(const Builder& at, Vec3 center, Vec2 size, bool lit, std::optional<int> interior) {
+    // Panes of any size share a few small pictures, of the nearest of these shapes. Daylight and lamplight are tints.
+    constexpr float kAspects[] = {0.5f, 1, 1.7f, 2.8f};
+    constexpr int kPixelsHigh = 80;
+    constexpr Color kTints[] = {kWhite, kWhite, Rgb(0xffeaee), Rgb(0xe6f1ff), Rgb(0xe8f7ec), Rgb(0xfff5d9)};
+    constexpr Color kDaylight = Rgb(0xb9cde0), kLamplit = Rgb(0xfff3d9);
+    const float aspect = *std::ranges::min_element(
+        kAspects, {}, [&](float candidate) { return std::abs(std::log(candidate * size.x / size.y)); });
+    Dice dice = at.At(center).Roll();
+    const int variant = interior.value_or(static_cast<int>(dice.Between(0, kInteriors)));
+    const glm::ivec2 pixels(std::round(kPixelsHigh / aspect / 8) * 8, kPixelsHigh);
+    at.Sign(center, size, pixels, Interior(variant), dice.Pick(kTints) * (lit ? kLamplit : kDaylight),
+            lit ? Finish::LitSign : Finish::Sign);
 }
 
 }  // namespace art

@@ -25,12 +25,13 @@ glm::ivec2 PixelsFor(Vec2 size) {
 
 }  // namespace
 
-Shape SignAtlas::Add(const Artwork& artwork, Vec2 size) {
-    const glm::ivec2 pixels = PixelsFor(size);
+Shape SignAtlas::Add(const Artwork& artwork, Vec2 size) { return Add(artwork, size, PixelsFor(size)); }
+
+Shape SignAtlas::Add(const Artwork& artwork, Vec2 size, glm::ivec2 pixels) {
     const auto [entry, isNew] = _cells.try_emplace(fmt::format("{} {} {}", artwork.key, pixels.x, pixels.y));
     Cell& cell = entry->second;
     if (isNew) {
-        const float width = 100 * size.x / size.y;
+        const float width = 100.0f * pixels.x / pixels.y;
         Painter painter(pixels.x, pixels.y, Color(1));
         painter.Scale(Vec2(pixels) / Vec2(width, 100));
         artwork.paint(painter, width);

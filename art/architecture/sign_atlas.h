@@ -18,6 +18,8 @@ class SignAtlas {
 public:
     /// A quad of `size` that faces +z and shows `artwork`. Its coordinates are pixels until Normalize().
     Shape Add(const Artwork& artwork, Vec2 size);
+    /// The same, painted at so many pixels whatever its size, so that signs of many sizes can share them.
+    Shape Add(const Artwork& artwork, Vec2 size, glm::ivec2 pixels);
 
     /// Both are for when the last sign is in.
     void Normalize(Mesh& mesh) const;

@@ -179,4 +179,48 @@ void WaterTank(const Builder& at) {
     at.Solid({0, 0, 0}, {1.7f, 2.2f, 1.7f});
 }
 
+void Fountain(const Builder& at) {
+    at.Add(Lathe({{2.9f, 0}, {2.9f, 0.45f}, {2.55f, 0.45f}, {2.55f, 0.25f}}, 16).Paint(Paler(kStone)));
+    at.Add(Lathe({{2.6f, 0.3f}, {0, 0.3f}}, 16).Paint(Rgb(0x6fd0f5)), Finish::Ripples);
+    at.Add(
+        Lathe({{0.5f, 0.3f}, {0.25f, 1.2f}, {1.1f, 1.6f}, {0.15f, 1.55f}, {0.12f, 2.2f}, {0, 2.3f}}, 10).Paint(kWhite));
+    const Shape jet =
+        Tube(Spline({{0, 2.2f, 0}, {0, 2.8f, 0.5f}, {0, 2.1f, 1.3f}, {0, 0.3f, 1.8f}}, 2), 0.05f, {.sides = 3});
+    at.Add(jet.Around(7).Paint(Paler(kSky, 0.55f)));
+    for (const float yawDeg : {0, 30, 60}) at.At({0, 0, 0}, yawDeg).Solid({0, 0, 0}, {4.1f, 0.33f, 4.1f});
+    at.Solid({0, 0, 0}, {0.9f, 1.6f, 0.9f});
+}
+
+void Bollard(const Builder& at) {
+    at.Add(Lathe({{0.11f, 0}, {0.11f, 0.8f}, {0.07f, 0.9f}, {0, 0.9f}}, 6)
+               .Paint(kSlate)
+               .Mark(Within({0, 0.7f, 0}, {0.2f, 0.05f, 0.2f}), kYellow));
+    at.Solid({0, 0, 0}, {0.22f, 0.9f, 0.22f});
+}
+
+/// Louvred and white, on legs, for the weather readings of a school's science club.
+void WeatherBox(const Builder& at) {
+    for (const float x : {-0.25f, 0.25f}) {
+        for (const float z : {-0.25f, 0.25f}) at.Box({x, 0, z}, {0.06f, 1, 0.06f}, kWhite);
+    }
+    at.Box({0, 1, 0}, {0.7f, 0.6f, 0.7f}, kWhite);
+    for (float y = 1.06f; y < 1.56f; y += 0.08f) at.Plate({0, y, 0.355f}, {0.6f, 0.02f}, kSteel);
+    at.Add(Extrude({{-0.45f, 1.6f}, {0.45f, 1.6f}, {0, 1.85f}}, 0.9f).Flat().Paint(kWhite));
+    at.Solid({0, 0, 0}, {0.75f, 1.85f, 0.75f});
+}
+
+/// A row of panels tilted towards the south.
+void SolarPanels(const Builder& at, int count) {
+    constexpr float kWidthM = 1.2f, kDepthM = 0.9f, kTiltDeg = 25;
+    for (int i = 0; i < count; ++i) {
+        const Builder panel = at.At({(i - (count - 1) / 2.0f) * (kWidthM + 0.1f), 0, 0});
+        for (const float z : {-0.35f, 0.35f}) panel.Box({0, 0, z}, {0.05f, z < 0 ? 0.3f : 0.65f, 0.05f}, kSteel);
+        const Shape face = Quad({kWidthM, kDepthM}).Turn({-90 - kTiltDeg, 0, 0}).Move({0, 0.5f, 0});
+        panel.Add(face.Paint(Rgb(0x2c4a8c)));
+        panel.Add(
+            Rod({-kWidthM / 2, 0.5f, 0}, {kWidthM / 2, 0.5f, 0}, 0.015f, 3).Turn({-kTiltDeg, 0, 0}).Paint(kSteel));
+    }
+    at.Solid({0, 0, 0}, {count * (kWidthM + 0.1f), 0.75f, kDepthM});
+}
+
 }  // namespace art

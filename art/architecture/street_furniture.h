@@ -33,5 +33,10 @@ void GatePier(const Builder& at, Vec3 size, Color color);
 void GableRoof(const Builder& at, Vec3 size, Color tiles, Color wall);
 void AirConditioner(const Builder& at);
 void WaterTank(const Builder& at);
+/// A round basin with a spout in the middle.
+void Fountain(const Builder& at);
+void Bollard(const Builder& at);
+void WeatherBox(const Builder& at);
+void SolarPanels(const Builder& at, int count);
 
 }  // namespace art

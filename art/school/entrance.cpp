@@ -97,8 +97,8 @@ void BuildEntrance(Building& school) {
         school.Room("Entrance hall", {{-18.75f, -7.75f, 21.25f, 31.75f}, kGroundFloorY, kGroundFloorY + 3.8f},
                     {Rgb(0xe6cdb4), Finish::Checks});
     school.Door(hall, Side::West, kDoorZ, kDoor);
-    school.Window(hall, Side::West, 22.4f, {1.4f, 1.4f}, 1.1f);
-    for (const float z : {22.4f, 30.6f}) school.Window(hall, Side::West, z, {1.4f, 0.6f}, 2.9f);
+    school.ShopWindow(hall, Side::West, 22.4f, {1.4f, 1.4f}, 1.1f);
+    for (const float z : {22.4f, 30.6f}) school.ShopWindow(hall, Side::West, z, {1.4f, 0.6f}, 2.9f);
     for (const Side side : {Side::North, Side::South}) school.Windows(hall, side, {-15, -8.4f}, 2, {2.4f, 1.1f}, 2.1f);
     for (const float side : {-1, 1}) OpenGlassDoor(hall.Wall(Side::West, kDoorZ + side * 2.56f));
     FurnishHall(hall);

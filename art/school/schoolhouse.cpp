@@ -130,6 +130,31 @@ void DressFronts(const Space& main, const Space& north) {
     Framed(main.Wall(Side::South, -2), 5.6f, {1.1f, 5.4f}, Banner("祝・全国大会出場", kWhite, kRed), kRed);
 }
 
+void VegetableBed(const Builder& at) {
+    at.Box({0, 0, 0}, {2.4f, 0.4f, 0.6f}, kOak);
+    at.Box({0, 0.4f, 0}, {2.3f, 0.02f, 0.5f}, kSoil);
+    for (float x = -0.95f; x < 1; x += 0.38f) {
+        at.Add(Sphere(0.13f, 5).Move({x, 0.5f, 0}).Paint(kLeaf));
+        if (x > 0) at.Add(Sphere(0.045f, 4).Move({x + 0.05f, 0.58f, 0.09f}).Paint(kRed));
+    }
+    at.Solid({0, 0, 0}, {2.4f, 0.45f, 0.6f});
+}
+
+void FlagPole(const Builder& at) {
+    at.Post({0, 0, 0}, 0.05f, 5, kWhite, 6);
+    at.Add(Sphere(0.08f, 5).Move({0, 5.05f, 0}).Paint(kYellow));
+    at.Box({0.55f, 4.2f, 0}, {1.0f, 0.65f, 0.02f}, kWhite);
+    const Shape disc = Polygon(Oval(Vec2(0.16f), 10)).Move({0, 0, 0.011f});
+    at.Add((disc + disc.Turn({0, 180, 0})).Move({0.55f, 4.52f, 0}).Paint(kRed));
+    at.Solid({0, 0, 0}, {0.14f, 5, 0.14f});
+}
+
+void Skylight(const Builder& at) {
+    at.Box({0, 0, 0}, {1.6f, 0.35f, 2.2f}, kWalls.wall);
+    at.Add(Extrude({{-0.8f, 0.35f}, {0.8f, 0.35f}, {0, 0.75f}}, 2.2f).Flat().Paint(Paler(kSky, 0.3f)));
+    at.Solid({0, 0, 0}, {1.6f, 0.75f, 2.2f});
+}
+
 void BuildRoof(const Builder& world) {
     constexpr float kWest = -7.73f, kEast = 3.68f, kNarrowEast = -0.42f, kSouth = -8.13f, kStep = 69.13f,
                     kNorth = 80.88f;
@@ -153,6 +178,22 @@ void BuildRoof(const Builder& world) {
         ParkBench(roof.At({-7, 0, z}, 90));
         FlowerBed(roof.At({-7, 0, z + 2.8f}, 90), {2.4f, 0.7f});
     }
+
+    // The science club's corner, north of the back stairs, and skylights over the corridor. The middle of the roof,
+    // where people walk out in lines, stays clear.
+    WeatherBox(roof.At({-6.8f, 0, 79.9f}));
+    for (const float z : {71.6f, 74.6f, 77.6f}) VegetableBed(roof.At({-1.05f, 0, z}, 90));
+    FlagPole(roof.At({-7.2f, 0, 70.1f}));
+    for (const float z : {2, 16, 33}) Skylight(roof.At({-4.6f, 0, z}));
+    SolarPanels(roof.At({2.4f, 0, 31}, 90), 6);
+    for (const float z : {51.5f, 54.5f}) VegetableBed(roof.At({3, 0, z}, 90));
+
+    // A painted court for ball games at lunchtime; lines only, so that nothing is in the way.
+    constexpr Area kCourt{-6.4f, 1.2f, 50.5f, 66.5f};
+    const Builder paint = roof.At({0, 0.02f, 0});
+    Border(paint, kCourt, 0.14f);
+    Line(paint, {{kCourt.west, kCourt.Center(0).z}, {kCourt.east, kCourt.Center(0).z}}, 0.14f);
+    Arc(paint.At(kCourt.Center(0)), 1.2f, 0.14f, kWhite);
 }
 
 }  // namespace

@@ -81,6 +81,13 @@ void Furnish(const Space& room) {
     Framed(back, 3.35f, {4.4f, 0.7f}, Label("おかえりなさいませ♡", "Welcome home!", kWhite, Rgb(0xe0568c)), kPink,
            Finish::LitSign);
     for (const float z : {12.5f, 18.0f}) Chandelier(room.At(-89.35f, z), room.Height());
+    Rug(room.At(kDoorX, 21.05f), {2.2f, 1}, Rgb(0xe0568c));
+    const Builder greeting = room.At(-84.3f, 20.9f, 200);
+    greeting.Box({0, 0, 0}, {0.5f, 1.05f, 0.4f}, kWhite);
+    greeting.Box({0, 1.05f, 0}, {0.56f, 0.04f, 0.46f}, kPink);
+    greeting.Sign({0, 0.65f, 0.205f}, {0.4f, 0.45f}, Label("♡", "", kPink, kWhite));
+    greeting.Solid({0, 0, 0}, {0.5f, 1.1f, 0.4f});
+    PottedPlant(room.At(-88.3f, 21.1f), 1.3f);
     for (const Side side : {Side::West, Side::East}) {
         for (const float z : {10.0f, 13.5f, 17.0f, 20.5f}) Curtain(room.Wall(side, z), 1.3f, 0.3f, 3.4f, kPink);
     }
@@ -95,7 +102,8 @@ void BuildCafe(const Builder& world) {
     const Space room = cafe.Room("Maid cafe", {kCafe.Grown(-0.25f), kFloorY, kFloorY + 4.2f},
                                  {Rgb(0xfbd3de), Finish::Checks, Rgb(0xfff0ee), Rgb(0xf7b5cb), kWhite, kWhite, 1, 0});
     cafe.Door(room, Side::North, kDoorX, {2.2f, 2.5f});
-    cafe.Windows(room, Side::North, {-94.8f, -88.6f}, 2, {2, 1.7f});
+    cafe.ShopWindows(room, Side::North, {-94.8f, -88.6f}, 2, {2, 1.7f});
+    // The side windows face alleys, and looking through both at once would draw half the street.
     for (const Side side : {Side::West, Side::East}) cafe.Windows(room, side, {10, 20.5f}, 3, {2, 1.9f});
     Furnish(room);
     cafe.Build();

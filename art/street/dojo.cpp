@@ -74,6 +74,15 @@ void Furnish(const Space& hall) {
     for (const Side side : {Side::West, Side::East}) {
         for (const float z : {5.9f, 10.7f, 15.5f}) SwordRack(hall.Wall(side, z));
     }
+    // A split curtain hangs just inside the door, and shoes come off beneath it.
+    const Builder noren = hall.Wall(Side::North, kDoorX).At({0, 0, 0.15f});
+    noren.Bar({-1.75f, 2.45f, 0}, {1.75f, 2.45f, 0}, 0.025f, kWalnut);
+    const Shape cloth = Quad({1.06f, 0.62f}) + Quad({1.06f, 0.62f}).Turn({0, 180, 0});
+    for (const float x : {-1.1f, 0.0f, 1.1f}) noren.Add(cloth.Move({x, 2.13f, 0}).Paint(kNavy));
+    noren.At({0, 0, -0.01f}, 180).Sign({0, 2.13f, 0}, {0.46f, 0.46f}, Label("武", "", kNavy, kWhite));
+    floor.Floor({kDoorX - 1.7f, kDoorX + 1.7f, plan.north - 1.1f, plan.north}, 0.012f, kPine, Finish::Planks);
+    for (const float x : {kDoorX - 2.8f, kDoorX + 2.8f})
+        Cubbies(hall.Wall(Side::North, x), {1.8f, 1.1f, 0.4f}, {5, 3}, kWalnut);
     for (float z = 3.5f; z < 19; z += 4.8f) {
         floor.Slab({{plan.west, plan.east, z - 0.14f, z + 0.14f}, hall.Height() - 0.35f, hall.Height()}, kWalnut);
         for (const Side side : {Side::West, Side::East})
@@ -90,8 +99,8 @@ void BuildDojo(const Builder& world) {
     const Space hall = dojo.Room("Dojo", {kDojo.Grown(-0.25f), kFloorY, kFloorY + 4},
                                  {kOak, Finish::Planks, kCream, Rgb(0x9a6845), kWalnut, kPine, 1.2f, 4.8f});
     dojo.Door(hall, Side::North, kDoorX, {3.4f, 2.5f});
-    for (const Side side : {Side::West, Side::East}) dojo.Windows(hall, side, {3.5f, 17.9f}, 3, {3.4f, 0.9f}, 2.5f);
-    for (const float x : {-70.8f, -59.4f}) dojo.Window(hall, Side::North, x, {3.4f, 1.2f}, 1.6f);
+    for (const Side side : {Side::West, Side::East}) dojo.ShopWindows(hall, side, {3.5f, 17.9f}, 3, {3.4f, 0.9f}, 2.5f);
+    for (const float x : {-70.8f, -59.4f}) dojo.ShopWindow(hall, Side::North, x, {3.4f, 1.2f}, 1.6f);
     Furnish(hall);
     dojo.Build();
 

@@ -45,6 +45,47 @@ void Toucan(const Builder& at) {
             .Paint(kOrange));
 }
 
+void Beanbag(const Builder& at, Color color) {
+    at.Add(Ellipsoid({0.45f, 0.3f, 0.42f}, 9, 5).Move({0, 0.26f, 0}).Paint(color));
+    at.Add(Ellipsoid({0.36f, 0.22f, 0.14f}, 8, 4).Move({0, 0.42f, -0.28f}).Paint(Darker(color, 0.92f)));
+    at.Solid({0, 0, 0}, {0.85f, 0.55f, 0.85f});
+}
+
+void FloorLamp(const Builder& at) {
+    at.Post({0, 0, 0}, 0.16f, 0.03f, kSlate, 8);
+    at.Bar({0, 0, 0}, {0, 1.45f, 0}, 0.018f, kSlate);
+    at.Add(Lathe({{0.14f, 1.35f}, {0.22f, 1.35f}, {0.12f, 1.62f}, {0.07f, 1.62f}}, 8).Paint(kLamplight), Finish::Glow);
+    at.Solid({0, 0, 0}, {0.35f, 1.6f, 0.35f});
+}
+
+void Guitar(const Builder& at) {
+    const Builder lean = at.At({0, 0, 0.12f});
+    lean.Add((Ellipsoid({0.2f, 0.22f, 0.07f}, 9, 4).Move({0, 0.26f, 0}) +
+              Ellipsoid({0.15f, 0.16f, 0.07f}, 8, 4).Move({0, 0.55f, 0}))
+                 .Paint(kOrange)
+                 .Turn({-12, 0, 0}));
+    lean.Add(Polygon(Oval(Vec2(0.05f), 8)).Move({0, 0.45f, 0.075f}).Turn({-12, 0, 0}).Paint(kInk));
+    lean.Bar({0, 0.55f, 0}, {0, 1.05f, -0.1f}, 0.025f, kWalnut);
+    lean.Box({0, 1.03f, -0.11f}, {0.08f, 0.14f, 0.04f}, kWalnut);
+}
+
+/// A games console and its screen on a low table, with two pads and a cushion for each.
+void GameCorner(const Builder& at) {
+    Rug(at, {1.9f, 1.5f}, kSky);
+    for (const float x : {-0.45f, 0.45f}) {
+        Cushion(at.At({x, 0, 0.35f}), x < 0 ? kPink : kYellow);
+        const Builder pad = at.At({x, 0.12f, 0.3f}, x * 40);
+        pad.SoftBox({0, 0, 0}, {0.16f, 0.035f, 0.09f}, x < 0 ? kRed : kBlue, 0.015f);
+    }
+    at.Box({0, 0, -0.45f}, {0.8f, 0.3f, 0.38f}, kWhite);
+    at.Box({0.28f, 0.3f, -0.4f}, {0.2f, 0.05f, 0.15f}, kInk);
+    at.Box({-0.08f, 0.3f, -0.55f}, {0.62f, 0.4f, 0.05f}, kInk);
+    at.Add(
+        Quad({0.56f, 0.34f}).Paint([](Vec3 point) { return point.y > 0 ? kSky : kGrass; }).Move({-0.08f, 0.5f, -0.52f}),
+        Finish::Glow);
+    at.Solid({0, 0, -0.45f}, {0.8f, 0.3f, 0.38f});
+}
+
 }  // namespace
 
 void FurnishLivingRoom(const Space& room, const Space& nook) {
@@ -122,6 +163,31 @@ void FurnishBedroom(const Space& room) {
     Cubbies(room.Wall(Side::South, -202), {2.4f, 0.85f, 0.36f}, {5, 2}, kWhite);
     Toucan(room.At(-205.2f, 22.4f, 60));
     PottedPlant(room.At(-207.2f, 35.2f), 1.6f);
+
+    // The east side, round the windows, is where the day is spent.
+    Beanbag(room.At(-197.3f, 26.6f, -120), kOrange);
+    FloorLamp(room.At(-196.75f, 25.3f));
+    GameCorner(room.At(-198.2f, 31.2f, 90));
+    const Builder chest = room.Wall(Side::East, 32.6f);
+    Counter(chest, {1.9f, 0.7f, 0.45f}, kBlush, kWhite);
+    BookPile(chest.At({-0.5f, 0.7f, 0.22f}));
+    Trophy(chest.At({0.15f, 0.7f, 0.22f}));
+    PottedPlant(chest.At({0.65f, 0.7f, 0.22f}), 0.45f);
+    Guitar(room.Wall(Side::North, -196.9f));
+    Framed(room.Wall(Side::North, -198.3f), 1.6f, {1.3f, 0.9f}, Notices(), kOak);
+    Framed(room.Wall(Side::South, -200.1f), 1.7f, {0.7f, 0.9f}, Landscape(2), kWhite);
+    Rug(room.At(-198.6f, 22), {2.2f, 1.6f}, kMint);
+
+    // And towards the stairs, the toys.
+    const Builder toys = room.At(-203.8f, 32.3f, 15);
+    Rug(toys, {2, 1.4f}, kYellow);
+    toys.SoftBox({0.3f, 0, -0.2f}, {0.9f, 0.5f, 0.5f}, kSky, 0.04f);
+    toys.SoftBox({0.3f, 0.5f, -0.2f}, {0.94f, 0.06f, 0.54f}, kBlue, 0.02f);
+    toys.Solid({0.3f, 0, -0.2f}, {0.9f, 0.56f, 0.5f});
+    toys.Add(
+        Sphere(0.14f, 8).Move({-0.6f, 0.14f, 0.25f}).Paint([](Vec3 point) { return point.x > -0.6f ? kRed : kWhite; }));
+    for (int i = 0; i < 3; ++i) toys.Box({-0.1f + 0.16f * i, 0.015f, 0.35f}, {0.13f, 0.13f, 0.13f}, kBrights[i * 3]);
+    toys.Box({0, 0.15f, 0.35f}, {0.13f, 0.13f, 0.13f}, kGreen);
 }
 
 }  // namespace art::street

@@ -31,6 +31,13 @@ void CashMachine(const Builder& at) {
     atm.Plate({0, 0.72f, 0.005f}, {0.45f, 0.06f}, kInk);
 }
 
+void Basket(const Builder& at) {
+    at.Add(Lathe({{0.2f, 0.02f}, {0.24f, 0.24f}, {0.22f, 0.24f}, {0.18f, 0.04f}}, 4)
+               .Turn({0, 45, 0})
+               .Scale({1.3f, 1, 1})
+               .Paint(kLivery));
+}
+
 void Furnish(const Space& room) {
     CashMachine(room.At(-119.15f, 22, 90));
     Framed(room.Wall(Side::West, 23.8f), 1.7f, {0.9f, 1.25f}, Poster("おにぎりセール", "Rice Ball Sale", kGreen),
@@ -46,6 +53,13 @@ void Furnish(const Space& room) {
            Finish::LitSign);
     Framed(room.Wall(Side::West, 16.6f), 2.35f, {3, 0.5f},
            Label("おにぎり・弁当", "Rice Balls & Lunches", kOrange, kWhite), kWhite, Finish::LitSign);
+
+    // Just inside the door: a mat, the baskets and the umbrella stand.
+    Rug(room.At(kDoorX, 24.9f), {2, 1.2f}, kSlate);
+    for (int i = 0; i < 4; ++i) Basket(room.At(-117.4f, 25.2f).At({0, 0.19f * i, 0}, 4.0f * i));
+    room.At(-113.75f, 25.3f).Add(Cylinder(0.17f, 0.5f, 8).Paint(kSteel));
+    for (const float x : {-0.06f, 0.05f})
+        room.At(-113.75f + x, 25.3f).Bar({0, 0.2f, 0}, {x, 0.95f, 0.04f}, 0.02f, x < 0 ? kRed : kBlue);
 
     const Builder till = room.Wall(Side::East, 21).At({0, 0, 1.4f});
     Counter(till, {5, 0.95f, 0.7f}, kLivery, kWhite);
@@ -65,7 +79,7 @@ void DressFront(const Space& shell) {
     const Builder front = shell.Wall(Side::North, kDoorX);
     for (const float x : {-1.75f, 1.75f}) {
         front.Box({x, 0, 0.04f}, {1, 2.25f, 0.08f}, kSteel);
-        Pane(front, {x, 1.15f, 0.09f}, {0.86f, 2.05f}, true);
+        Pane(front, {x, 1.15f, 0.09f}, {0.86f, 2.05f}, true, kShelvesInterior);
     }
     Framed(front.At({-3.3f, 0, 0}), 1.5f, {0.9f, 1.25f}, Poster("おにぎりセール", "Rice Ball Sale", kGreen), kWhite);
     for (int i = 0; i < 3; ++i) Bin(front.Close().At({8.6f + 0.5f * i, 0, 0.4f}), std::array{kRed, kBlue, kGreen}[i]);
@@ -86,7 +100,7 @@ void BuildStore(const Builder& world) {
         store.Room("Store", {kStore.Grown(-0.25f), kGroundY + 0.005f, kRoofY - 0.3f},
                    {Rgb(0xf1f0ea), Finish::Tiles, kWhite, Paler(kLivery, 0.6f), kLivery, kWhite, 0.9f, 3});
     store.Door(room, Side::North, kDoorX, {2.2f, 2.25f});
-    store.Windows(room, Side::North, {-113.1f, -105.5f}, 2, {3.5f, 1.4f});
+    store.ShopWindows(room, Side::North, {-113.1f, -105.5f}, 2, {3.5f, 1.4f});
     Furnish(room);
     store.Build();
     DressFront(shell);

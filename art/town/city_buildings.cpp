@@ -78,7 +78,7 @@ void ShopFront(const Builder& at, float width, const Trade& trade) {
     Framed(face, 3.75f, {5, 1.1f}, Label(trade.japanese, trade.english, kWhite, trade.color), kWhite, Finish::LitSign);
     for (const float side : {-1, 1}) {
         Framed(face.At({side * 3.1f, 0, 0}), 1.5f, {3, 1.7f}, Display(trade), kWhite, Finish::LitSign);
-        Pane(face, {side * 0.5f, 1.2f, 0.04f}, {0.92f, 2.2f}, false);
+        Pane(face, {side * 0.5f, 1.2f, 0.04f}, {0.92f, 2.2f}, true, kShelvesInterior);
     }
     face.Plate({0, 1.2f, 0.02f}, {2.1f, 2.4f}, kWhite);
     if (dice.Chance(0.6f)) Awning(face, 3.1f, {9.6f, 1.1f}, trade.color);

@@ -138,6 +138,16 @@ void FurnishSquare(const Builder& level) {
     FlowerBed(level.At({-68.5f, 0, -120.4f}), {4.4f, 1.1f});
     FlowerBed(level.At({-76, 0, -93}), {6, 1.1f});
     Signpost(level.At({-71, 0, -123}, -25), 2.3f, {1.4f, 0.6f}, Label("万世橋", "Mansei Bridge", kBlue, kWhite));
+
+    // A fountain to meet at, between the clock and the bridge, with benches that face it.
+    constexpr Vec3 kFountain{-70, 0, -114.2f};
+    Fountain(level.At(kFountain));
+    for (const float yawDeg : {70, 200}) ParkBench(level.At(kFountain, yawDeg).At({0, 0, 4.6f}, 180));
+    for (const float yawDeg : {135, 250}) GardenLamp(level.At(kFountain, yawDeg).At({0, 0, 4.2f}));
+    for (float z = -92; z > -130; z -= 3.2f) Bollard(level.At({kApproachRoad.west - 0.5f, 0, z}));
+    for (int i = 0; i < 4; ++i) Bicycle(level.Close().At({-101.5f + 0.75f * i, 0, -90.5f}, 175));
+    Signpost(level.At({-78.5f, 0, -103.5f}, 150), 1.6f, {1.2f, 0.9f},
+             Writing("アキバ 案内図", {"← 学校 School", "橋 Bridge →"}, kNavy));
 }
 
 void FurnishAvenue(const Builder& level) {

@@ -58,18 +58,6 @@ void BuildGate(const Builder& level) {
     }
 }
 
-void Fountain(const Builder& at) {
-    at.Add(Lathe({{2.9f, 0}, {2.9f, 0.45f}, {2.55f, 0.45f}, {2.55f, 0.25f}}, 16).Paint(Paler(kStone)));
-    at.Add(Lathe({{2.6f, 0.3f}, {0, 0.3f}}, 16).Paint(Rgb(0x6fd0f5)), Finish::Ripples);
-    at.Add(
-        Lathe({{0.5f, 0.3f}, {0.25f, 1.2f}, {1.1f, 1.6f}, {0.15f, 1.55f}, {0.12f, 2.2f}, {0, 2.3f}}, 10).Paint(kWhite));
-    const Shape jet =
-        Tube(Spline({{0, 2.2f, 0}, {0, 2.8f, 0.5f}, {0, 2.1f, 1.3f}, {0, 0.3f, 1.8f}}, 2), 0.05f, {.sides = 3});
-    at.Add(jet.Around(7).Paint(Paler(kSky, 0.55f)));
-    for (const float yawDeg : {0, 30, 60}) at.At({0, 0, 0}, yawDeg).Solid({0, 0, 0}, {4.1f, 0.33f, 4.1f});
-    at.Solid({0, 0, 0}, {0.9f, 1.6f, 0.9f});
-}
-
 void PlantCampus(const Builder& level) {
     for (const float z : {74, 89, 101}) {
         for (const float x : {-131.5f, -111.5f}) CherryTree(level.At({x, 0, z}), z < 80);

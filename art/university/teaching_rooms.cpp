@@ -27,6 +27,42 @@ void Molecule(const Builder& at) {
     at.Add(Sphere(0.09f, 6).Move({0.16f, 0.56f, 0}).BothSides().Paint(kWhite));
 }
 
+void TestTubes(const Builder& at) {
+    at.Box({0, 0, 0}, {0.3f, 0.03f, 0.1f}, kOak);
+    for (const float x : {-0.12f, 0.12f}) at.Box({x, 0, 0}, {0.03f, 0.12f, 0.1f}, kOak);
+    at.Box({0, 0.1f, 0}, {0.3f, 0.02f, 0.1f}, kOak);
+    Dice dice = at.Roll();
+    for (int i = 0; i < 5; ++i) {
+        const float x = -0.1f + 0.05f * i;
+        at.Post({x, 0.03f, 0}, 0.014f, 0.17f, Paler(kSky, 0.6f), 4);
+        at.Post({x, 0.03f, 0}, 0.015f, dice.Between(0.04f, 0.1f), dice.Pick(std::span(kBrights, 9)), 4);
+    }
+}
+
+/// A burner under a tripod and gauze, with its hose.
+void Burner(const Builder& at) {
+    at.Post({0, 0, 0}, 0.05f, 0.02f, kInk, 6);
+    at.Post({0, 0.02f, 0}, 0.018f, 0.12f, kSteel, 5);
+    at.Add(Cone(0.018f, 0.06f, 5).Move({0, 0.14f, 0}).Paint(kSky), Finish::Glow);
+    for (const float yawDeg : {0, 120, 240})
+        at.At({0, 0, 0}, yawDeg).Bar({0, 0, 0.11f}, {0, 0.22f, 0.08f}, 0.007f, kInk);
+    at.Box({0, 0.22f, 0}, {0.2f, 0.006f, 0.2f}, kSteel);
+    at.Add(Lathe({{0.06f, 0}, {0.065f, 0.12f}, {0.07f, 0.13f}}, 7).Move({0, 0.226f, 0}).Paint(Paler(kSky, 0.55f)));
+    at.Bar({0.04f, 0.04f, 0}, {0.3f, 0.01f, -0.12f}, 0.01f, kOrange);
+}
+
+void Notebook(const Builder& at, Color cover) {
+    at.Box({0, 0, 0}, {0.26f, 0.015f, 0.19f}, cover);
+    at.Box({0, 0.015f, 0}, {0.24f, 0.004f, 0.17f}, kWhite);
+    at.Bar({0.05f, 0.022f, -0.05f}, {0.1f, 0.022f, 0.07f}, 0.005f, kYellow);
+}
+
+void Goggles(const Builder& at) {
+    for (const float x : {-0.045f, 0.045f})
+        at.Add(Ellipsoid({0.04f, 0.025f, 0.03f}, 6, 3).Move({x, 0.02f, 0}).Paint(Paler(kSky, 0.5f)));
+    at.Bar({-0.09f, 0.02f, 0}, {0.09f, 0.02f, 0}, 0.006f, kGreen);
+}
+
 Artwork PeriodicTable() {
     return {"periodic table", [](Painter& painter, float width) {
                 Backdrop(painter, width, kWhite);
@@ -103,6 +139,13 @@ void FurnishScienceRoom(const Space& room) {
         Counter(bench.At({0, 0, -0.45f}), {2, 0.8f, 0.9f}, kWhite, kInk);
         for (const float x : {-0.7f, -0.42f, 0.15f}) Flask(bench.At({x, 0.8f, x * 0.3f}));
         (spot.y < 135 ? Molecule : Microscope)(bench.At({0.65f, 0.8f, 0}, 90));
+        const Builder top = bench.At({0, 0.8f, 0});
+        TestTubes(top.At({-0.15f, 0, 0.3f}));
+        Burner(top.At({0.3f, 0, -0.22f}));
+        Notebook(top.At({-0.72f, 0, 0.22f}, 8), bench.Roll().Pick(kBrights));
+        Notebook(top.At({0.42f, 0, 0.3f}, -12), kBlue);
+        Goggles(top.At({-0.2f, 0, -0.33f}));
+        top.Box({0.8f, 0, -0.3f}, {0.3f, 0.02f, 0.22f}, kSteel);
         for (const float x : {-0.5f, 0.5f}) Stool(bench.At({x, 0, -0.8f}), kTeal);
     }
     Sinks(room.Wall(Side::North, -96), 8);
