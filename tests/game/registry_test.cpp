@@ -13,6 +13,7 @@
 #include "npc/chara_pop_data.h"
 #include "npc/npc_animal.h"
 #include "player/player.h"
+#include "playthroughs/balances.h"
 #include "playthroughs/game_fixture.h"
 
 using namespace GameManager;
@@ -106,6 +107,23 @@ TEST_F(RegistryTest, EveryOfferOfTheAddPanelAppearsAndIsChargedOnlyThen) {
     Game().Tap("BtnAddChara311");
     EXPECT_TRUE(Shows("Coin is not enough"));
     EXPECT_EQ(Store().GetInt("coin"), 9);
+}
+
+TEST_F(RegistryTest, ACharacterIsAddedOnlyForABalanceThatPaysForIt) {
+    Game().Tap("BtnAction");
+    Game().Tap("BtnTabAdd");
+    for (const Balance& balance : BalancesAtTheLimits(10)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        const std::size_t before = _allNPCList.size();
+        Game().Tap("BtnAddChara01");
+        EXPECT_EQ(_allNPCList.size(), before + balance.isPaid);
+        if (!balance.isPaid) {
+            EXPECT_TRUE(Shows("Coin is not enough"));
+            Game().Tap("BtnCancel");
+        }
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+    }
 }
 
 TEST_F(RegistryTest, AHookFeelsOnlyThePlayerAndCanEndItself) {
