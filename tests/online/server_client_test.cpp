@@ -156,6 +156,45 @@ TEST_F(OnlineTest, ALateAnswerDoesNotReplaceANewerPage) {
     EXPECT_FALSE(platform::Web().IsVisible());
 }
 
+TEST_F(OnlineTest, ALinkOfAPageIsResolvedByTheAddressRulesAndOpensOnlyOnATap) {
+    struct Case {
+        std::string_view href;
+        std::string_view opened;  ///< Empty when nothing opens.
+    };
+    constexpr Case kCases[] = {
+        {"//elsewhere.example/p?q", "https://elsewhere.example/p?q"},
+        {"/top", "https://example.org/top"},
+        {"?d", "https://example.org/a/b?d"},
+        {"next", "https://example.org/a/next"},
+        {"http://plain.example/", "http://plain.example/"},
+        {"javascript:alert(1)", ""},
+        {"ftp://files.example/", ""},
+        {"//", ""},
+        {"///nohost", ""},
+    };
+    std::string page;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        page += fmt::format("<p><a href='{}'>Link {}</a></p>", kCases[i].href, i);
+    }
+    EnterHome();
+    Com::ShowWebView("https://example.org/a/b?c", page);
+    Game().Wait(0.5);
+    EXPECT_THAT(platform::Links().Opened(), testing::IsEmpty());
+
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].href);
+        const std::size_t before = platform::Links().Opened().size();
+        Game().TapText(fmt::format("Link {}", i));
+        const std::vector<std::string>& opened = platform::Links().Opened();
+        if (kCases[i].opened.empty()) {
+            EXPECT_EQ(opened.size(), before);
+        } else {
+            ASSERT_EQ(opened.size(), before + 1);
+            EXPECT_EQ(opened.back(), kCases[i].opened);
+        }
+    }
+}
+
 TEST_F(OnlineTest, TheRecordPanelAndTheRanksComeFromTheServer) {
     EnterHome();
     Store().SetBool("isSaveServerTime", true);
