@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
 #include "game/game_manager.h"
 #include "home/edit_manager.h"
 #include "online/banner_manager.h"
@@ -193,6 +194,25 @@ TEST_F(OnlineTest, ALinkOfAPageIsResolvedByTheAddressRulesAndOpensOnlyOnATap) {
             EXPECT_EQ(opened.back(), kCases[i].opened);
         }
     }
+}
+
+// A thousand links share the name "PageLink", and only the last shows.
+TEST_F(OnlineTest, ATapByANameThatAThousandObjectsShareReachesTheOneThatShows) {
+    constexpr int kLinks = 1000;
+    std::string page;
+    for (int i = 0; i < kLinks; ++i) {
+        if (i == kLinks - 1) page += "<div style='height: 2000px'></div>";
+        page += fmt::format("<a href='/{}'>Link {}</a><br>", i, i);
+    }
+    EnterHome();
+    Com::ShowWebView("https://example.org/", page);
+    const auto scroll = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>();
+    scroll->SetOffset(scroll->MaxOffset());
+    Game().Wait(0.1);
+    ASSERT_FALSE(Shows("Link 0"));
+
+    Game().Tap("PageLink");
+    EXPECT_THAT(platform::Links().Opened(), ElementsAre(fmt::format("https://example.org/{}", kLinks - 1)));
 }
 
 TEST_F(OnlineTest, TheRecordPanelAndTheRanksComeFromTheServer) {
