@@ -196,13 +196,13 @@ TEST_F(OnlineTest, ALinkOfAPageIsResolvedByTheAddressRulesAndOpensOnlyOnATap) {
     }
 }
 
-// A thousand links share the name "PageLink", and only the last shows.
-TEST_F(OnlineTest, ATapByANameThatAThousandObjectsShareReachesTheOneThatShows) {
-    constexpr int kLinks = 1000;
+// Hundreds of links share the name "PageLink", and only the last shows.
+TEST_F(OnlineTest, ATapByANameThatHundredsOfObjectsShareReachesTheOneThatShows) {
+    constexpr int kLinks = 900;
     std::string page;
     for (int i = 0; i < kLinks; ++i) {
         if (i == kLinks - 1) page += "<div style='height: 2000px'></div>";
-        page += fmt::format("<a href='/{}'>Link {}</a><br>", i, i);
+        page += fmt::format("<a href='/{}'>Link {}</a> ", i, i);
     }
     EnterHome();
     Com::ShowWebView("https://example.org/", page);
@@ -213,6 +213,61 @@ TEST_F(OnlineTest, ATapByANameThatAThousandObjectsShareReachesTheOneThatShows) {
 
     Game().Tap("PageLink");
     EXPECT_THAT(platform::Links().Opened(), ElementsAre(fmt::format("https://example.org/{}", kLinks - 1)));
+}
+
+TEST_F(OnlineTest, APageTooLargeToLayOutQuicklyShowsItsStartAndSaysSo) {
+    const auto repeat = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string pages[] = {
+        "<p>Rankings " + repeat("lorem ipsum dolor sit amet ", 950'000 / 27) + "</p>",
+        "<p>Rankings</p>" + repeat("<ul><li>level", 2000) + repeat("</li></ul>", 2000),
+        "<p>Rankings</p>" + repeat("<div>level", 1990) + repeat("</div>", 1990),
+    };
+    EnterHome();
+    for (const std::string& page : pages) {
+        Com::ShowWebView("https://example.org/", page);
+        Game().Wait(0.1);
+        EXPECT_TRUE(Shows("Rankings"));
+        EXPECT_FALSE(Shows("Network error"));
+        const auto scroll = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>();
+        scroll->SetOffset(scroll->MaxOffset());
+        Game().Wait(0.1);
+        EXPECT_TRUE(Shows("Part of this page is too large to show."));
+    }
+    Com::ShowWebView("https://example.org/", "<p>A short page</p>");
+    Game().Wait(0.1);
+    EXPECT_FALSE(Shows("too large to show"));
+}
+
+TEST_F(OnlineTest, APageIsLaidOutOnceForEachSizeOfTheView) {
+    EnterHome();
+    Com::ShowWebView("https://example.org/", "<p>A page of a few words</p>");
+    const ObjectHandle content = Game().Object("WebView/PageScroll/Viewport/Content");
+    const auto shownSheet = [&] {
+        Game().Wait(0.1);
+        const auto& sheets = content->Children();
+        const auto active = std::ranges::find_if(sheets, [](const auto* sheet) { return sheet->IsActive(); });
+        EXPECT_EQ(std::ranges::count_if(sheets, [](const auto* sheet) { return sheet->IsActive(); }), 1);
+        return active == sheets.end() ? ObjectHandle() : ObjectHandle(**active);
+    };
+    engine::ui::Rect& view = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>()->Layout();
+    const Vec2 fullSize = view.Size();
+    const ObjectHandle full = shownSheet();
+    EXPECT_EQ(shownSheet(), full);
+
+    view.SetSize(fullSize * 0.6f);
+    const ObjectHandle small = shownSheet();
+    EXPECT_NE(small, full);
+    EXPECT_EQ(shownSheet(), small);
+
+    view.SetSize(fullSize);
+    EXPECT_EQ(shownSheet(), full);
+    view.SetSize(fullSize * 0.6f);
+    EXPECT_EQ(shownSheet(), small);
+    EXPECT_TRUE(Shows("A page of a few words"));
 }
 
 TEST_F(OnlineTest, TheRecordPanelAndTheRanksComeFromTheServer) {
