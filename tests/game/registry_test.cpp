@@ -126,6 +126,28 @@ TEST_F(RegistryTest, ACharacterIsAddedOnlyForABalanceThatPaysForIt) {
     }
 }
 
+class PaidRegistryTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        _options.settings = {"ads=reward"};
+        RegistryTest::SetUp();
+    }
+};
+
+TEST_F(PaidRegistryTest, AVideosCoinsThatStillFallShortAddNoCharacter) {
+    Game().Tap("BtnAction");
+    Game().Tap("BtnTabAdd");
+    Store().SetInt("coin", std::numeric_limits<int>::lowest());
+    Game().Tap("BtnAddChara01");
+    Game().Tap("BtnOK");
+    Game().TapText("OK");
+    ASSERT_TRUE(WaitForText("coins from CM!"));
+    const int paid = Store().GetInt("coin") - std::numeric_limits<int>::lowest();
+    EXPECT_THAT(paid, testing::AllOf(testing::Ge(255), testing::Le(777)));
+    EXPECT_TRUE(_allNPCList.empty());
+    EXPECT_TRUE(Shows("10 coins are required"));
+}
+
 TEST_F(RegistryTest, AHookFeelsOnlyThePlayerAndCanEndItself) {
     const ObjectHandle wall = engine::CreateObject("Wall");
     wall->SetPosition(Ahead(2));
