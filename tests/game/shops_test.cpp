@@ -191,6 +191,21 @@ TEST_F(ShopsTest, ADepositPaysOnceAfterEightHours) {
     EXPECT_EQ(Coins(), 1000 + interest);
 }
 
+TEST_F(ShopsTest, ADepositStoredAtAnyTimeEitherPaysOrWaitsAtMostTwoTerms) {
+    Enter();
+    for (const auto& [startTime, shown] : {std::pair{std::numeric_limits<std::int64_t>::lowest(), "interest of "},
+                                           {0L, "interest of "},
+                                           {std::numeric_limits<std::int64_t>::max(), "16:00:00"}}) {
+        SCOPED_TRACE(startTime);
+        Store().SetBool("isSetATM", true);
+        Store().SetLong("StartATMTime", startTime);
+        Revisit("ConbiniATM");
+        EXPECT_TRUE(Shows(shown));
+        Press("BtnOK");
+        if (Shows("If you deposit")) Press("BtnCancel");
+    }
+}
+
 TEST_F(ShopsTest, ASecondTapiocaAddsShotsButNoCup) {
     Enter();
     WalkInto("TapiocaPenguin");

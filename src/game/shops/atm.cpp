@@ -94,7 +94,11 @@ void StartConbiniATM(ObjectHandle atm) {
     WatchDistance(atm->Position());
     if (!platform::Store().GetBool("isSetATM")) return OfferDeposit();
 
-    const std::int64_t elapsedSec = Com::GetUnixTime() - platform::Store().GetLong("StartATMTime");
+    // A deposit from further away than a term, as when the clock was moved, counts as a term away, so that no stored
+    // time overflows the difference.
+    const std::int64_t now = Com::GetUnixTime();
+    const std::int64_t start = std::clamp(platform::Store().GetLong("StartATMTime"), now - kTermSec, now + kTermSec);
+    const std::int64_t elapsedSec = now - start;
     elapsedSec < kTermSec ? ShowRemainingTime(kTermSec - elapsedSec) : PayOut();
 }
 
