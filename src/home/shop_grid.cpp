@@ -41,9 +41,12 @@ void PutOn(const Goods& goods) {
 
 void Buy(const Goods& goods, ObjectHandle cell) {
     // The coins may have gone while the offer was open.
-    if (!Com::Spend("coin", goods.price)) return Com::ShowCoinError(Com::Shortfall("coin", goods.price));
+    if (const std::int64_t missing = Com::Shortfall("coin", goods.price); missing > 0) {
+        return Com::ShowCoinError(missing);
+    }
 
     PutOn(goods);
+    Com::AddLocal("coin", -goods.price);
     platform::Store().SetBool(goods.purchaseKey, true);
     platform::Store().Flush();
 
