@@ -26,7 +26,7 @@ void SellHint(const QuestData& quest) {
     if (!quest.HasHint()) {
         Sound::SndSE("SE_pon");
         Com::ShowDialog(Tr("There are currently no hints for this quest", "現在このクエストにはヒントはありません"));
-    } else if (Com::LoadLocalInt("coin") < kHintPrice) {
+    } else if (!Com::Spend("coin", kHintPrice)) {
         Sound::SndSE("SE_pon");
         Com::ShowDialog2(Tr("Coin is not enough..", "コインが足りません。。"),
                          {Tr("Movie\nToCoin", "動画でコイン"), kClose.Get()},
@@ -34,7 +34,6 @@ void SellHint(const QuestData& quest) {
     } else {
         Sound::SndSE("SE_kira");
         Sound::SndSE("SE_regi");
-        Com::AddLocal("coin", -kHintPrice);
         Com::UpdateCoinTxt();
         Com::ShowDialog(Tr("Hint\n\n", "ヒント\n\n") + quest._hint.Get(), ShowAdIfDue);
     }

@@ -145,7 +145,7 @@ void ShowDialogFade(std::string_view msg, Action callBack, const FadeDialogOptio
     base->Layout().SetSize(*options.size);
 }
 
-void ShowCoinError(int coin) {
+void ShowCoinError(std::int64_t coin) {
     const std::string text = fmt::format(
         "<color=#222222><size=25>{}<color=#000000>{}</color>{}</size></color><size=20>\n\n{}</size>",
         Tr("Coin is not enough ", "コインが "), AddComma(coin), Tr("..", "枚 足りません。。"),

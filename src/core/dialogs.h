@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/types.h"
@@ -42,7 +43,7 @@ struct FadeDialogOptions {
 void ShowDialogFade(std::string_view msg, Action callBack = {}, const FadeDialogOptions& options = {});
 
 /// Says that `coin` coins are missing and offers a video.
-void ShowCoinError(int coin);
+void ShowCoinError(std::int64_t coin);
 
 void ShowDialogUnlock(std::string_view name, int price, Action callBack);
 void ShowDialogUnlockComp(std::string_view name);

@@ -53,6 +53,16 @@ int AddLocal(std::string_view key, int add) {
     return AddSaturating(key, add);
 }
 
+std::int64_t Shortfall(std::string_view key, int price) {
+    return std::max<std::int64_t>(std::int64_t{price} - LoadLocalInt(key), 0);
+}
+
+bool Spend(std::string_view key, int price) {
+    if (Shortfall(key, price) > 0) return false;
+    AddLocal(key, -price);
+    return true;
+}
+
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
 void StoreColor(std::string_view stem, engine::Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ int LoadLocalInt(std::string_view key, int notExistValue = 0);
 /// Adds to an int, stopping at the limits of 32 bits, and returns the sum. Spent coins are counted in "consumeCoin".
 /// It does not check the balance: whoever spends does.
 int AddLocal(std::string_view key, int add = 1);
+
+/// How many more of `key` ("coin" or "gem") it takes to pay `price`, or 0 when the stored balance is enough. It is
+/// worked out in 64 bits, so no stored balance makes it overflow.
+std::int64_t Shortfall(std::string_view key, int price);
+
+/// Takes `price` of `key` and returns true, or takes nothing when the stored balance falls short of it.
+[[nodiscard]] bool Spend(std::string_view key, int price);
 
 /// Does not flush.
 void DeleteKey(std::string_view key);

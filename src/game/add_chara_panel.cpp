@@ -133,15 +133,20 @@ void Add(const Offer& offer) {
     });
 }
 
-void Order(const Offer& offer) {
-    Com::AddLocal("AddCharaCount");
-    if (Com::LoadLocalInt("coin") >= kPrice) return Add(offer);
+/// A video's coins may still be too few, for a balance far below zero.
+void AddIfPaid(const Offer& offer) {
+    if (Com::Shortfall("coin", kPrice) == 0) return Add(offer);
 
     const Action addOncePaid = [&offer, game = _this] {
-        if (game) Add(offer);
+        if (game) AddIfPaid(offer);
     };
     Com::ShowDialog(Tr("Coin is not enough\n10 coins are required", "コインが足りません\n10コイン必要です"),
                     [=] { Com::ShowRewardBanner(addOncePaid); }, {.isRewardMovieBtn = true});
+}
+
+void Order(const Offer& offer) {
+    Com::AddLocal("AddCharaCount");
+    AddIfPaid(offer);
 }
 
 void Close() {

@@ -89,7 +89,7 @@ void TravelByChoice(int i) {
 }
 
 void Unlock(int i) {
-    if (!Till::Charge(kUnlockPrice)) return Com::ShowCoinError(kUnlockPrice - Com::LoadLocalInt("coin"));
+    if (!Till::Charge(kUnlockPrice)) return Com::ShowCoinError(Com::Shortfall("coin", kUnlockPrice));
 
     Com::SaveLocal(SaveKey(i), "1");
     const std::string label = Label(kDestinations[i]);

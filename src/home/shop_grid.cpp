@@ -22,11 +22,9 @@ constexpr int kGridOffsetY = -40;
 
 bool IsOwned(const Goods& goods) { return goods.price <= 0 || platform::Store().GetBool(goods.purchaseKey); }
 
-int MissingCoins(const Goods& goods) { return goods.price - Com::LoadLocalInt("coin"); }
-
 void Draw(const Goods& goods, ObjectHandle cell) {
     const bool isOwned = IsOwned(goods);
-    const bool isInReach = isOwned || MissingCoins(goods) <= 0;
+    const bool isInReach = isOwned || Com::Shortfall("coin", goods.price) == 0;
     if (isInReach) Com::SetTexture(cell, isOwned ? "Img/BtnScrollBase_green" : "Img/BtnScrollBase_yellow");
 
     const Handle<ui::Image> picture = Com::SetTexture(cell->FindChild("Image"), goods.picturePath);
@@ -43,7 +41,9 @@ void PutOn(const Goods& goods) {
 
 void Buy(const Goods& goods, ObjectHandle cell) {
     // The coins may have gone while the offer was open.
-    if (const int missing = MissingCoins(goods); missing > 0) return Com::ShowCoinError(missing);
+    if (const std::int64_t missing = Com::Shortfall("coin", goods.price); missing > 0) {
+        return Com::ShowCoinError(missing);
+    }
 
     PutOn(goods);
     Com::AddLocal("coin", -goods.price);
@@ -63,7 +63,7 @@ void Tap(const ShopGrid& grid, const Goods& goods, ObjectHandle cell) {
     if (IsOwned(goods)) {
         PutOn(goods);
         Com::AddAnimeTxt(Sized(25, White(grid.notice(goods.name))));
-    } else if (const int missing = MissingCoins(goods); missing > 0) {
+    } else if (const std::int64_t missing = Com::Shortfall("coin", goods.price); missing > 0) {
         Com::ShowCoinError(missing);
     } else {
         Com::ShowDialogUnlock(goods.name, goods.price, [goods, cell] { Buy(goods, cell); });

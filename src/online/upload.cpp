@@ -1,5 +1,6 @@
 #include "online/upload.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,9 @@
 #include "core/widgets.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/utf8.h"
 #include "home/edit_manager.h"
 #include "online/banner_manager.h"
 #include "online/links.h"
@@ -30,6 +34,9 @@ namespace Com {
 namespace {
 
 constexpr float kNoticeRetrySec = 0.25f;
+
+/// What the version label has room for of the server's version text.
+constexpr std::size_t kMaxVersionLetters = 12;
 
 std::string _eventStr_preb;
 
@@ -106,6 +113,15 @@ void ShowNotice(const std::string& text, const std::optional<std::string>& link)
     SaveLocal("lastNoticeMsg", text);
 }
 
+/// The server's version text on one line, cut short when it would not fit the label.
+std::string ShortVersion(std::string_view text) {
+    std::u32string letters = engine::ui::DecodeUtf8(text);
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return letter < U' '; }, U' ');
+    if (letters.size() > kMaxVersionLetters) letters.replace(kMaxVersionLetters - 1, std::u32string::npos, U"…");
+    return engine::ui::EncodeUtf8(letters);
+}
+
 void TakeAdRates(Fields fields) {
     const std::size_t first = IsIOS() ? 1 : 3;
     if (fields.size() < first + 2) return;
@@ -142,16 +158,21 @@ bool IsNewerVersionOut() {
     return installed && latest && *latest > *installed;
 }
 
+// The server's text is shown as it stands, tags and all: only a number, which has none, is highlighted.
 void UpdateVerTxt() {
     const auto installed = ParseDecimal(GetAppVersion());
-    const auto latest = ParseDecimal(_latestVer);
-    if (!EditManager::_Btns || !installed || (!latest && !_latestVer.empty())) return;
+    if (!EditManager::_Btns || !installed) return;
 
     std::string text = fmt::format("Ver {}　", *installed);
-    if (latest) {
+    const bool isHighlighted = IsNewerVersionOut();
+    if (!_latestVer.empty()) {
+        const std::string latest = ShortVersion(_latestVer);
         text += Tr("Latest", "最新 ");
-        text += IsNewerVersionOut() ? "<color=#FFFF00><b><size=20>" + _latestVer + "</size></b></color>" : _latestVer;
+        text += isHighlighted ? "<color=#FFFF00><b><size=20>" + latest + "</size></b></color>" : latest;
     }
+    const ObjectHandle label = EditManager::_Btns->FindChild("VerTxt");
+    if (!label) return;
+    label->GetComponent<engine::ui::Text>()->SetRich(isHighlighted);
     SetTxt("VerTxt", text, EditManager::_Btns);
 }
 

@@ -1,8 +1,10 @@
 #include "catalogues/quest.h"
 
 #include "core/scroll.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/scroll_view.h"
+#include "playthroughs/balances.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -129,6 +131,22 @@ TEST_P(QuestListTest, AHintCostsAHundredCoinsOnlyWhenThereIsOne) {
         EXPECT_TRUE(Shows(hint.answer.Get()));
         Game().TapText(hint.closeButton.Get());
         EXPECT_EQ(Store().GetInt("coin"), hint.coinsLeft);
+    }
+}
+
+TEST_P(QuestListTest, AHintIsSoldOnlyToABalanceThatPaysForIt) {
+    Open(0, {});
+    for (const Balance& balance : BalancesAtTheLimits(100)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        Game().TapText("No3 ");
+        Game().TapText(Tr("Hint", "ヒント"));
+        EXPECT_TRUE(Shows(balance.isPaid ? Tr("You can find from worp", "ワープから行けます")
+                                         : Tr("Coin is not enough..", "コインが足りません")));
+        Game().TapText(balance.isPaid ? "OK" : Tr("Close", "閉じる"));
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+        // A hint is followed by an ad.
+        ASSERT_TRUE(WaitUntil([] { return !engine::Find("SimpleLoading"); }));
     }
 }
 

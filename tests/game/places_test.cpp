@@ -12,6 +12,8 @@
 #include "game/warp.h"
 #include "game/warp_table.h"
 #include "player/player.h"
+#include "playthroughs/balances.h"
+#include "playthroughs/game_fixture.h"
 #include "playthroughs/play_fixture.h"
 
 namespace {
@@ -84,6 +86,24 @@ TEST_F(PlacesTest, AWarpIsUnlockedOnceForAHundredCoins) {
 
     TapWarp("GYM");
     EXPECT_EQ(GameManager::_NowGameWarpCount, 2);
+}
+
+TEST_F(PlacesTest, AWarpIsUnlockedOnlyByABalanceThatPaysForIt) {
+    EnterGame();
+    for (const Balance& balance : BalancesAtTheLimits(100)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        Store().DeleteKey("warpBtnGYM");
+        TapWarp("GYM");
+        Game().TapText("OK");
+        if (!balance.isPaid) {
+            EXPECT_TRUE(Shows("Coin is not enough " + balance.shortfall + ".."));
+            Game().TapText("Cancel");
+            Game().Tap("BtnCloseWarp");
+        }
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+        EXPECT_EQ(Store().HasKey("warpBtnGYM"), balance.isPaid);
+    }
 }
 
 TEST_F(PlacesTest, TheRandomStartLeavesTheMenuClosedAndIsNoWarpOfThePlayers) {

@@ -13,6 +13,7 @@
 #include "npc/chara_pop_data.h"
 #include "npc/npc_animal.h"
 #include "player/player.h"
+#include "playthroughs/balances.h"
 #include "playthroughs/game_fixture.h"
 
 using namespace GameManager;
@@ -139,6 +140,45 @@ TEST_F(RegistryTest, AnAddedAnimalIsNamedAndCountedApartFromTheDistrictsAnimals)
         EXPECT_EQ(Store().GetInt(std::string(added.objectName) + "_AppearCount"), 1);
     }
     EXPECT_EQ(Store().GetInt("Animal_Room_F100R100_penguin_AppearCount"), 1);
+}
+
+TEST_F(RegistryTest, ACharacterIsAddedOnlyForABalanceThatPaysForIt) {
+    Game().Tap("BtnAction");
+    Game().Tap("BtnTabAdd");
+    for (const Balance& balance : BalancesAtTheLimits(10)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        const std::size_t before = _allNPCList.size();
+        Game().Tap("BtnAddChara01");
+        EXPECT_EQ(_allNPCList.size(), before + balance.isPaid);
+        if (!balance.isPaid) {
+            EXPECT_TRUE(Shows("Coin is not enough"));
+            Game().Tap("BtnCancel");
+        }
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+    }
+}
+
+class PaidRegistryTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        _options.settings = {"ads=reward"};
+        RegistryTest::SetUp();
+    }
+};
+
+TEST_F(PaidRegistryTest, AVideosCoinsThatStillFallShortAddNoCharacter) {
+    Game().Tap("BtnAction");
+    Game().Tap("BtnTabAdd");
+    Store().SetInt("coin", std::numeric_limits<int>::lowest());
+    Game().Tap("BtnAddChara01");
+    Game().Tap("BtnOK");
+    Game().TapText("OK");
+    ASSERT_TRUE(WaitForText("coins from CM!"));
+    const int paid = Store().GetInt("coin") - std::numeric_limits<int>::lowest();
+    EXPECT_THAT(paid, testing::AllOf(testing::Ge(255), testing::Le(777)));
+    EXPECT_TRUE(_allNPCList.empty());
+    EXPECT_TRUE(Shows("10 coins are required"));
 }
 
 TEST_F(RegistryTest, AHookFeelsOnlyThePlayerAndCanEndItself) {

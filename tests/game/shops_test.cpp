@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
 #include "player/player.h"
+#include "playthroughs/balances.h"
 #include "playthroughs/play_fixture.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST_P(SaleTest, IsRefusedOneCoinShortAndMadeWithTheExactPrice) {
 
     TryToBuyWith(sale.price);
     EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Quest::LoadQuestClearCount(sale.questKey), 1);
+}
+
+// Most sales are made once a game, so this one is made with the most coins a store can hold.
+TEST_P(SaleTest, IsRefusedToEveryShortBalanceAndMadeWithTheMostCoins) {
+    const Sale& sale = GetParam();
+    Enter();
+    for (const Balance& balance : BalancesAtTheLimits(sale.price)) {
+        if (balance.isPaid) continue;
+        SCOPED_TRACE(balance.before);
+        TryToBuyWith(balance.before);
+        EXPECT_TRUE(WaitForText("Coin is not enough"));
+        EXPECT_EQ(Coins(), balance.before);
+        if (!sale.dismissRefusal.empty()) Press(sale.dismissRefusal);
+    }
+    EXPECT_FALSE(Quest::IsClear(sale.questKey));
+
+    TryToBuyWith(std::numeric_limits<int>::max());
+    EXPECT_EQ(Coins(), std::numeric_limits<int>::max() - sale.price);
     EXPECT_EQ(Quest::LoadQuestClearCount(sale.questKey), 1);
 }
 
@@ -169,6 +189,21 @@ TEST_F(ShopsTest, ADepositPaysOnceAfterEightHours) {
     Revisit("ConbiniATM");
     EXPECT_TRUE(Shows("If you deposit"));
     EXPECT_EQ(Coins(), 1000 + interest);
+}
+
+TEST_F(ShopsTest, ADepositStoredAtAnyTimeEitherPaysOrWaitsAtMostTwoTerms) {
+    Enter();
+    for (const auto& [startTime, shown] : {std::pair{std::numeric_limits<std::int64_t>::lowest(), "interest of "},
+                                           {0L, "interest of "},
+                                           {std::numeric_limits<std::int64_t>::max(), "16:00:00"}}) {
+        SCOPED_TRACE(startTime);
+        Store().SetBool("isSetATM", true);
+        Store().SetLong("StartATMTime", startTime);
+        Revisit("ConbiniATM");
+        EXPECT_TRUE(Shows(shown));
+        Press("BtnOK");
+        if (Shows("If you deposit")) Press("BtnCancel");
+    }
 }
 
 TEST_F(ShopsTest, ASecondTapiocaAddsShotsButNoCup) {

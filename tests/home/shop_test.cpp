@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/queries.h"
 #include "engine/ui/scroll_view.h"
+#include "playthroughs/balances.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(ShopTest, EachListRefusesSellsAndThenChargesNoMore) {
         EXPECT_EQ(Store().GetInt("coin"), 0);
     }
     EXPECT_EQ(Store().GetInt("consumeCoin"), 2300);
+}
+
+TEST_F(ShopTest, ThePenguinIsSoldOnlyToABalanceThatPaysForIt) {
+    constexpr int kPenguinRow = 1;
+    constexpr int kPrice = 100;
+    OpenShop();
+    Game().Tap("BtnCharactor");
+    for (const Balance& balance : BalancesAtTheLimits(kPrice)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        Store().DeleteKey("purchasedCharaanimal_penguin");
+        TapCell(kPenguinRow);
+        if (balance.isPaid) {
+            Game().Tap("BtnOK");
+        } else {
+            EXPECT_TRUE(Shows("Coin is not enough " + balance.shortfall + ".."));
+            Game().Tap("BtnCancel");
+        }
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+        EXPECT_EQ(Store().GetBool("purchasedCharaanimal_penguin"), balance.isPaid);
+        TapCell(0);
+    }
 }
 
 TEST_F(ShopTest, EveryCharacterCanBeChosenAndWearWings) {

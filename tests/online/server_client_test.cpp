@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
 #include "game/game_manager.h"
 #include "home/edit_manager.h"
 #include "online/banner_manager.h"
@@ -154,6 +155,119 @@ TEST_F(OnlineTest, ALateAnswerDoesNotReplaceANewerPage) {
     EXPECT_THAT(platform::Links().Opened(), ElementsAre("https://example.org/a/next"));
     Game().Tap("BtnCloseWebView");
     EXPECT_FALSE(platform::Web().IsVisible());
+}
+
+TEST_F(OnlineTest, ALinkOfAPageIsResolvedByTheAddressRulesAndOpensOnlyOnATap) {
+    struct Case {
+        std::string_view href;
+        std::string_view opened;  ///< Empty when nothing opens.
+    };
+    constexpr Case kCases[] = {
+        {"//elsewhere.example/p?q", "https://elsewhere.example/p?q"},
+        {"/top", "https://example.org/top"},
+        {"?d", "https://example.org/a/b?d"},
+        {"next", "https://example.org/a/next"},
+        {"http://plain.example/", "http://plain.example/"},
+        {"javascript:alert(1)", ""},
+        {"ftp://files.example/", ""},
+        {"//", ""},
+        {"///nohost", ""},
+    };
+    std::string page;
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        page += fmt::format("<p><a href='{}'>Link {}</a></p>", kCases[i].href, i);
+    }
+    EnterHome();
+    Com::ShowWebView("https://example.org/a/b?c", page);
+    Game().Wait(0.5);
+    EXPECT_THAT(platform::Links().Opened(), testing::IsEmpty());
+
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].href);
+        const std::size_t before = platform::Links().Opened().size();
+        Game().TapText(fmt::format("Link {}", i));
+        const std::vector<std::string>& opened = platform::Links().Opened();
+        if (kCases[i].opened.empty()) {
+            EXPECT_EQ(opened.size(), before);
+        } else {
+            ASSERT_EQ(opened.size(), before + 1);
+            EXPECT_EQ(opened.back(), kCases[i].opened);
+        }
+    }
+}
+
+// Hundreds of links share the name "PageLink", and only the last shows.
+TEST_F(OnlineTest, ATapByANameThatHundredsOfObjectsShareReachesTheOneThatShows) {
+    constexpr int kLinks = 900;
+    std::string page;
+    for (int i = 0; i < kLinks; ++i) {
+        if (i == kLinks - 1) page += "<div style='height: 2000px'></div>";
+        page += fmt::format("<a href='/{}'>Link {}</a> ", i, i);
+    }
+    EnterHome();
+    Com::ShowWebView("https://example.org/", page);
+    const auto scroll = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>();
+    scroll->SetOffset(scroll->MaxOffset());
+    Game().Wait(0.1);
+    ASSERT_FALSE(Shows("Link 0"));
+
+    Game().Tap("PageLink");
+    EXPECT_THAT(platform::Links().Opened(), ElementsAre(fmt::format("https://example.org/{}", kLinks - 1)));
+}
+
+TEST_F(OnlineTest, APageTooLargeToLayOutQuicklyShowsItsStartAndSaysSo) {
+    const auto repeat = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string pages[] = {
+        "<p>Rankings " + repeat("lorem ipsum dolor sit amet ", 950'000 / 27) + "</p>",
+        "<p>Rankings</p>" + repeat("<ul><li>level", 2000) + repeat("</li></ul>", 2000),
+        "<p>Rankings</p>" + repeat("<div>level", 1990) + repeat("</div>", 1990),
+    };
+    EnterHome();
+    for (const std::string& page : pages) {
+        Com::ShowWebView("https://example.org/", page);
+        Game().Wait(0.1);
+        EXPECT_TRUE(Shows("Rankings"));
+        EXPECT_FALSE(Shows("Network error"));
+        const auto scroll = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>();
+        scroll->SetOffset(scroll->MaxOffset());
+        Game().Wait(0.1);
+        EXPECT_TRUE(Shows("Part of this page is too large to show."));
+    }
+    Com::ShowWebView("https://example.org/", "<p>A short page</p>");
+    Game().Wait(0.1);
+    EXPECT_FALSE(Shows("too large to show"));
+}
+
+TEST_F(OnlineTest, APageIsLaidOutOnceForEachSizeOfTheView) {
+    EnterHome();
+    Com::ShowWebView("https://example.org/", "<p>A page of a few words</p>");
+    const ObjectHandle content = Game().Object("WebView/PageScroll/Viewport/Content");
+    const auto shownSheet = [&] {
+        Game().Wait(0.1);
+        const auto& sheets = content->Children();
+        const auto active = std::ranges::find_if(sheets, [](const auto* sheet) { return sheet->IsActive(); });
+        EXPECT_EQ(std::ranges::count_if(sheets, [](const auto* sheet) { return sheet->IsActive(); }), 1);
+        return active == sheets.end() ? ObjectHandle() : ObjectHandle(**active);
+    };
+    engine::ui::Rect& view = Game().Object("WebView/PageScroll")->GetComponent<engine::ui::ScrollView>()->Layout();
+    const Vec2 fullSize = view.Size();
+    const ObjectHandle full = shownSheet();
+    EXPECT_EQ(shownSheet(), full);
+
+    view.SetSize(fullSize * 0.6f);
+    const ObjectHandle small = shownSheet();
+    EXPECT_NE(small, full);
+    EXPECT_EQ(shownSheet(), small);
+
+    view.SetSize(fullSize);
+    EXPECT_EQ(shownSheet(), full);
+    view.SetSize(fullSize * 0.6f);
+    EXPECT_EQ(shownSheet(), small);
+    EXPECT_TRUE(Shows("A page of a few words"));
 }
 
 TEST_F(OnlineTest, TheRecordPanelAndTheRanksComeFromTheServer) {

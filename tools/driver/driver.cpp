@@ -32,16 +32,14 @@ long FramesIn(double seconds) {
     return std::max(1L, std::lround(seconds * Driver::kFramesPerSec));
 }
 
-/// Names repeat, as those of the buttons of stacked dialogs do.
-std::optional<Vec2> TapPointOfNamesake(const std::vector<engine::SceneObject*>& objects, const std::string& pathEnd) {
+/// Names repeat, as those of the buttons of stacked dialogs do. Active ones only, parents before their children.
+void FindNamesakes(const std::vector<engine::SceneObject*>& objects, const std::string& pathEnd,
+                   std::vector<const engine::SceneObject*>& found) {
     for (const engine::SceneObject* object : objects) {
         if (!object->IsActive()) continue;
-        if (object->Path().ends_with(pathEnd)) {
-            if (const auto point = engine::ui::TapPoint(*object)) return point;
-        }
-        if (const auto point = TapPointOfNamesake(object->Children(), pathEnd)) return point;
+        if (object->Path().ends_with(pathEnd)) found.push_back(object);
+        FindNamesakes(object->Children(), pathEnd, found);
     }
-    return std::nullopt;
 }
 
 [[noreturn]] void RefuseTap(ObjectHandle target, std::string_view what) {
@@ -110,8 +108,10 @@ void Driver::Tap(std::string_view path) {
     const ObjectHandle target = Object(path);
     auto point = target ? engine::ui::TapPoint(*target) : std::nullopt;
     if (target && !point) {
-        point =
-            TapPointOfNamesake(engine::CurrentScene().Roots(), (path.starts_with('/') ? "" : "/") + std::string(path));
+        std::vector<const engine::SceneObject*> namesakes;
+        FindNamesakes(engine::CurrentScene().Roots(), (path.starts_with('/') ? "" : "/") + std::string(path),
+                      namesakes);
+        point = engine::ui::FirstTapPoint(namesakes);
     }
     point ? TapAt(*point) : RefuseTap(target, path);
 }

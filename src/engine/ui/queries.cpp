@@ -55,6 +55,15 @@ std::optional<Vec2> ScreenPoint(const SceneObject& object) {
 
 std::optional<Vec2> TapPoint(const SceneObject& object) { return TapPoint(PlaceWidgets(), object); }
 
+std::optional<Vec2> FirstTapPoint(const std::vector<const SceneObject*>& objects) {
+    if (objects.empty()) return {};
+    const Placements placements = PlaceWidgets();
+    for (const SceneObject* object : objects) {
+        if (const auto point = TapPoint(placements, *object)) return point;
+    }
+    return {};
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const Placement& placed : PlaceWidgets()) {

@@ -20,6 +20,9 @@ std::optional<Vec2> ScreenPoint(const SceneObject& object);
 /// A point at which a finger reaches `object`, or the control it is part of. None when it is hidden or covered.
 std::optional<Vec2> TapPoint(const SceneObject& object);
 
+/// The same for the first of `objects` that a finger reaches, with the screen laid out once for all of them.
+std::optional<Vec2> FirstTapPoint(const std::vector<const SceneObject*>& objects);
+
 /// Without their tags, from back to front.
 std::vector<std::string> VisibleTexts();
 

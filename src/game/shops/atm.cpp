@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "catalogues/quest.h"
@@ -69,14 +71,15 @@ void ShowRemainingTime(std::int64_t remainingSec) {
 
 void PayOut() {
     const int interest = RandomInt(kMinInterest, kMaxInterest + 1);
-    const long long before = Com::LoadLocalInt("coin");
-    Com::AddLocal("coin", interest + kDeposit);
+    const std::int64_t before = Com::LoadLocalInt("coin");
+    const int after = Com::AddLocal("coin", interest + kDeposit);
     StoreAccount(false, 0);
     Com::UpdateCoinTxt();
     Sound::SndSE("SE_regi");
     Sound::SndSE("SE_hakusyu");
 
-    const std::string change = Com::AddComma(before) + "→" + Com::AddComma(before + interest);
+    const std::string change =
+        Com::AddComma(before) + "→" + Com::AddComma(std::min(before + interest, std::int64_t{after}));
     const std::string text = Tr(
         fmt::format("8 hours have passed!\nYou got an interest of {} coins.\n\n{}\n+100coin principal", interest,
                     change),
@@ -91,7 +94,11 @@ void StartConbiniATM(ObjectHandle atm) {
     WatchDistance(atm->Position());
     if (!platform::Store().GetBool("isSetATM")) return OfferDeposit();
 
-    const std::int64_t elapsedSec = Com::GetUnixTime() - platform::Store().GetLong("StartATMTime");
+    // A deposit from further away than a term, as when the clock was moved, counts as a term away, so that no stored
+    // time overflows the difference.
+    const std::int64_t now = Com::GetUnixTime();
+    const std::int64_t start = std::clamp(platform::Store().GetLong("StartATMTime"), now - kTermSec, now + kTermSec);
+    const std::int64_t elapsedSec = now - start;
     elapsedSec < kTermSec ? ShowRemainingTime(kTermSec - elapsedSec) : PayOut();
 }
 

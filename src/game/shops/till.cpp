@@ -6,8 +6,7 @@
 #include "online/rewards.h"
 
 bool Till::Charge(int price) {
-    if (Com::LoadLocalInt("coin") < price) return false;
-    Com::AddLocal("coin", -price);
+    if (!Com::Spend("coin", price)) return false;
     Com::UpdateCoinTxt();
     return true;
 }

@@ -6,15 +6,17 @@
 
 #include <litehtml/litehtml.h>
 
+#include "platform/web/page_bounds.h"
+
 namespace platform {
 namespace {
 
 namespace html = litehtml;
 using engine::Vec2;
 
-/// The layout recurses once for each level of nesting, so this also bounds the stack.
-constexpr std::ptrdiff_t kMaxTags = 4000;
-constexpr std::size_t kMaxRuns = 3000;
+/// Each becomes a widget.
+constexpr std::size_t kMaxRuns = 1000;
+constexpr std::size_t kMaxFills = 1000;
 constexpr int kDefaultFontSize = 16;
 constexpr int kMaxFontSize = 160;
 constexpr float kLineHeightEm = 1.4f;
@@ -73,8 +75,11 @@ public:
         if (!_page.runs.empty() && Continues(_page.runs.back(), run)) {
             _page.runs.back().text += run.text;
             _page.runs.back().area.size.x += run.area.size.x;
-        } else if (run.text.find_first_not_of(' ') != std::string::npos) {
+        } else if (run.text.find_first_not_of(' ') == std::string::npos) {
+        } else if (_page.runs.size() < kMaxRuns) {
             _page.runs.push_back(std::move(run));
+        } else {
+            _page.isCut = true;
         }
     }
 
@@ -140,7 +145,11 @@ private:
     }
 
     void Fill(const html::position& box, const html::web_color& color, int radius) {
-        _page.fills.push_back({ToArea(box), ToColor(color), static_cast<float>(radius)});
+        if (_page.fills.size() < kMaxFills) {
+            _page.fills.push_back({ToArea(box), ToColor(color), static_cast<float>(radius)});
+        } else {
+            _page.isCut = true;
+        }
     }
 
     PageLayout& _page;
@@ -175,19 +184,19 @@ std::vector<PageLayout::Link> FindLinks(html::element& root) {
 }  // namespace
 
 PageLayout LayOutPage(const std::string& text, Vec2 viewSize, const TextWidth& textWidth) {
-    if (std::ranges::count(text, '<') > kMaxTags) throw std::runtime_error("The page has too many tags");
-
-    PageLayout page;
+    const std::string_view source = BoundedSource(text);
+    PageLayout page{.isCut = source.size() < text.size()};
     Recorder recorder(page, viewSize, textWidth);
     html::context context;
     context.load_master_stylesheet(kDefaultStyle);
-    const html::document::ptr document = html::document::createFromUTF8(text.c_str(), &recorder, &context);
+    const html::document::ptr document =
+        html::document::createFromUTF8(std::string(source).c_str(), &recorder, &context);
     if (!document->root()) throw std::runtime_error("The page is empty");
+    if (PruneDeepBoxes(document->root())) page.isCut = true;
 
     document->render(static_cast<int>(viewSize.x));
     const html::position whole(0, 0, static_cast<int>(viewSize.x), document->height());
     document->draw(0, 0, 0, &whole);
-    if (page.runs.size() > kMaxRuns) throw std::runtime_error("The page is too long");
 
     page.height = static_cast<float>(document->height());
     page.links = FindLinks(*document->root());

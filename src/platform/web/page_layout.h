@@ -31,6 +31,8 @@ struct PageLayout {
         std::string target;
     };
 
+    /// Some of the page is left out, for it is too large or too deep to lay out quickly.
+    bool isCut = false;
     float height = 0;
     engine::Color background = engine::Rgb(0xfffdf5);
     std::vector<Fill> fills;
@@ -40,7 +42,7 @@ struct PageLayout {
 
 using TextWidth = std::function<float(const std::string& text, float fontSize)>;
 
-/// Throws std::runtime_error for a page too long or too tangled to show.
+/// Lays out as much of the page as can be laid out quickly. Throws std::runtime_error for a page with nothing in it.
 PageLayout LayOutPage(const std::string& html, engine::Vec2 viewSize, const TextWidth& textWidth);
 
 }  // namespace platform

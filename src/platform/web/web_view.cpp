@@ -1,5 +1,8 @@
 #include "platform/web/web_view.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "platform/links.h"
@@ -12,12 +15,27 @@ namespace {
 
 constexpr const char* kCloseMessage = "close";
 
+/// "http:", "mailto:": a letter, then letters, digits, "+", "-" or ".", then the colon.
+bool HasScheme(std::string_view link) {
+    const std::size_t colon = link.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(link[0])))
+        return false;
+    return std::ranges::all_of(link.substr(0, colon),
+                               [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+}
+
+/// By the rules for relative references, but for the removal of "." and ".." segments.
 std::string Resolve(const std::string& link, std::string_view base) {
-    base = base.substr(0, base.find('?'));
+    base = base.substr(0, base.find_first_of("?#"));
     const std::size_t authority = base.find("://");
-    if (link.find(':') < link.find_first_of("/?") || authority == std::string_view::npos) return link;
-    const std::size_t keptSize = link.starts_with('/') ? base.find('/', authority + 3) : base.rfind('/') + 1;
-    return std::string(base.substr(0, keptSize)) + link;
+    if (HasScheme(link) || authority == std::string_view::npos) return link;
+    if (link.starts_with("//")) return std::string(base.substr(0, authority + 1)) + link;
+
+    const std::size_t path = std::min(base.find('/', authority + 3), base.size());
+    if (link.starts_with('/')) return std::string(base.substr(0, path)) + link;
+    if (link.starts_with('?')) return std::string(base) + link;
+    return path == base.size() ? std::string(base) + '/' + link
+                               : std::string(base.substr(0, base.rfind('/') + 1)) + link;
 }
 
 }  // namespace

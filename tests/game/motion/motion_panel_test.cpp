@@ -10,6 +10,7 @@
 #include "game/motions.h"
 #include "game/registry.h"
 #include "npc/chara_pop_data.h"
+#include "playthroughs/balances.h"
 
 namespace {
 
@@ -159,6 +160,24 @@ TEST_F(MotionTest, TimesOfDayAlternateWithTheAfternoon) {
     Reset();
     EXPECT_EQ(GameManager::_this->_dayIndex, GameManager::kAfternoon);
     EXPECT_EQ(Need("Directional Light_Main")->GetComponent<engine::Light>()->color, engine::kWhite);
+}
+
+TEST_F(MotionTest, AnEntryIsSoldOnlyToABalanceThatPaysForIt) {
+    Begin();
+    Press("BtnAction");
+    Press("BtnMotionPrev");
+    Press("BtnMotionPrev");
+    for (const Balance& balance : BalancesAtTheLimits(100)) {
+        SCOPED_TRACE(balance.before);
+        Store().SetInt("coin", balance.before);
+        Store().DeleteKey("isBuy_EquipHand_Negi");
+        Press("BtnMotion_EquipHand_Negi");
+        PressText("Buy");
+        EXPECT_TRUE(Shows(balance.isPaid ? "Purchased!" : "You have not enough coin.."));
+        Press("BtnOK");
+        EXPECT_EQ(Store().GetInt("coin"), balance.after);
+        EXPECT_EQ(Store().HasKey("isBuy_EquipHand_Negi"), balance.isPaid);
+    }
 }
 
 TEST_F(MotionTest, AnEntryIsPaidForOnceAndOnlyWithEnoughCoins) {
