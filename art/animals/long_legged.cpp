@@ -133,13 +133,14 @@ void Giraffe(Figure& figure) {
                  {{0, 0.9f, -0.72f}, 0.06f},
                  {{0, 0.72f, -0.72f}, 0.01f}},
                 {kFur, {{Below(1), kDark}}});
-    figure.Neck({{{0, 1.54f, 0.3f}, 0.2f, 0.23f}, {{0, 2.05f, 0.52f}, 0.14f}, {{0, 2.55f, 0.64f}, 0.115f}}, patched);
+    // Short enough for the horns to clear the ceiling of a classroom.
+    figure.Neck({{{0, 1.54f, 0.3f}, 0.2f, 0.23f}, {{0, 1.9f, 0.5f}, 0.14f}, {{0, 2.25f, 0.62f}, 0.115f}}, patched);
     figure.OnNeck(
-        Loft({{{0, 1.74f, 0.15f}, 0.03f, 0.06f}, {{0, 2.13f, 0.39f}, 0.035f, 0.07f}, {{0, 2.6f, 0.5f}, 0.03f, 0.06f}},
+        Loft({{{0, 1.74f, 0.15f}, 0.03f, 0.06f}, {{0, 2.0f, 0.37f}, 0.035f, 0.07f}, {{0, 2.3f, 0.48f}, 0.03f, 0.06f}},
              {.sides = 4}),
         kDark);
     LongFace(
-        figure, {0, 2.58f, 0.7f}, 0.235f, 1,
+        figure, {0, 2.28f, 0.68f}, 0.235f, 1,
         {kFur, {{Both(Spots(0.5f, 0.38f), Beyond({0, 0, 0.1f}, {0, 0, -1})), kPatch}, {FrontOf(0.95f), Rgb(0xeab878)}}},
         kDark, 12);
     figure.OnHead(Rod({0.3f, 0.7f, -0.2f}, {0.36f, 1.35f, -0.3f}, 0.09f, 5).BothSides(), kFur);

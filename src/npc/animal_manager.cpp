@@ -65,14 +65,21 @@ bool IsDue(Vec3 pos, const Reach& reach) {
            glm::length(offset) < (Player::_this->_isCar ? kDrivingDistance : reach.distance);
 }
 
-void SpawnPoint(int number, Vec3 pos) {
+Handle<NPC> SpawnAt(int number, Vec3 pos) {
     const std::string animalPrefix = fmt::format("Area_Animal_{}_", number);
     if (const std::string& forced = GameManager::_this->_forceChara; !forced.empty()) {
-        NPCAnimal::Add(forced, animalPrefix + forced, pos);
-    } else if (Chance(0.5f)) {
-        AddRadAnimal(animalPrefix, pos);
-    } else {
-        NPCManager::AddRandomNPC(kNoClassFloor, kNoClassFloor, fmt::format("Area_Human_{}", number), pos);
+        return NPCAnimal::Add(forced, animalPrefix + forced, pos);
+    }
+    if (Chance(0.5f)) return AddRadAnimal(animalPrefix, pos);
+    return NPCManager::AddRandomNPC(kNoClassFloor, kNoClassFloor, fmt::format("Area_Human_{}", number), pos);
+}
+
+/// The points are spots of a room: a camel drawn at one by a wall would put its head through it.
+void SpawnPoint(int number, Vec3 pos) {
+    if (const Handle<NPC> npc = SpawnAt(number, pos); npc && npc->_m) {
+        const Footing::Stance stance = Footing::RoomToStandNear(pos, *npc->_m);
+        npc->_t->SetPosition(stance.feet);
+        if (stance.yawDeg) npc->_t->SetEuler({0, *stance.yawDeg, 0});
     }
 }
 
@@ -131,7 +138,7 @@ void CheckShowPopChara(bool isWarp) {
     std::erase_if(_popPosList, [&](Vec3 point) {
         ++number;
         if (!IsDue(point, kPointReach)) return false;
-        schedule([number, point] { SpawnPoint(number, Footing::ClearSpotNear(point)); });
+        schedule([number, point] { SpawnPoint(number, point); });
         return true;
     });
 }

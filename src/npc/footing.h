@@ -17,6 +17,26 @@ std::optional<float> FirstClearWay(const engine::Collider& body, float yawDeg, s
 /// `pos` or, if furniture or somebody other than `who` is there, the nearest free spot of the same room.
 Vec3 ClearSpotNear(Vec3 pos, ObjectHandle who = {});
 
+/// The room a character is drawn in as it stands now: how far from its upright axis, whichever way it turns, and how
+/// high. Drawn heads, necks and tails reach well beyond the colliders.
+struct Room {
+    float radius = 0;
+    float height = 0;
+    engine::Bounds body;  ///< In the character's own frame, about its feet.
+};
+Room RoomOf(const engine::SceneObject& figure);
+
+struct Stance {
+    Vec3 feet{0};
+    std::optional<float> yawDeg;  ///< The one way it fits, when it cannot turn there.
+    bool fits = true;             ///< False where it fits nowhere near, and stays at the spot it was given.
+};
+
+/// Where `figure`, brought in at `pos`, has room to stand and to turn: `pos`, or the nearest such spot of the same
+/// room, clear of walls and furniture and of the room that everyone else takes. Where a large animal finds none, the
+/// nearest spot where it fits one way, facing that way; `pos` when there is none of those either.
+Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure);
+
 /// The compass direction of `way`, whatever its slope.
 float YawOf(Vec3 way);
 

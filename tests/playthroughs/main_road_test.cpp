@@ -101,6 +101,10 @@ protected:
         AwaitText("Quest\"FUSION!\" cleared!");
         EXPECT_TRUE(animal->IsWithin(*Player::_m));
 
+        // Back the way it came, which is clear: the animal may have stood by a wall or a vending machine.
+        Game().Stick({0, -1});
+        Game().Wait(0.3);
+        Game().Stick({0, 0});
         PressText("Throw");
         EXPECT_TRUE(WaitUntil([&] { return glm::distance(animal->Position(), Here()) > 3; }, 3));
     }

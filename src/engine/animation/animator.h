@@ -45,6 +45,9 @@ public:
 
     void SetSpeed(float speed) { _speed = speed; }
 
+    /// Sets the bones as the present state has them, now rather than at the next frame.
+    void PoseNow() { PoseIfNeeded(); }
+
     /// Takes `clips` (a map from state to clip path), `play` (a state) and `speed`.
     void Load(const Properties& settings) override;
 

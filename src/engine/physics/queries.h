@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/physics/collider.h"
 
@@ -39,5 +40,16 @@ std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, floa
 
 /// Every collider that reaches into the sphere, oldest first.
 std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
+
+struct Intrusion {
+    Handle<Collider> collider;
+    float depth = 0;
+};
+
+/// Every collider that reaches into the convex hull of `points`, and how deep at most, oldest first.
+std::vector<Intrusion> OverlapHull(std::span<const Vec3> points, const QueryFilter& filter = {});
+
+/// How deep the convex hulls of two sets of points reach into each other; 0 when they are apart.
+float HullOverlap(std::span<const Vec3> a, std::span<const Vec3> b);
 
 }  // namespace engine

@@ -80,6 +80,15 @@ const gl::Geometry& Mesh::Upload(std::span<const Mat4> joints) const {
     return *_geometry;
 }
 
+std::vector<std::vector<Vec3>> Mesh::BentByJoint(std::span<const Mat4> joints) const {
+    std::vector<std::vector<Vec3>> parts(joints.size());
+    for (std::size_t i = 0; i < _data.influences.size(); ++i) {
+        const Influence& influence = _data.influences[i];
+        parts[influence.joints[0]].push_back(Bend(_data.vertices[i], influence, joints).position);
+    }
+    return parts;
+}
+
 void Mesh::CreateGeometry() const {
     using enum gl::Attribute::Type;
     _geometry = _data.influences.empty() ? MakeGeometry<MeshVertex>(SignedByte, gl::Geometry::Usage::Static)

@@ -66,6 +66,9 @@ public:
     /// The same, bent by one matrix for each joint. Good until the mesh is next uploaded.
     const gl::Geometry& Upload(std::span<const Mat4> joints) const;
 
+    /// Where each vertex goes when bent so, grouped by the joint that moves it most. Empty without influences.
+    std::vector<std::vector<Vec3>> BentByJoint(std::span<const Mat4> joints) const;
+
 private:
     void CreateGeometry() const;
 

@@ -83,4 +83,10 @@ void SkinnedMeshRenderer::GetJointMatrices(std::vector<Mat4>& matrices) const {
     for (const Skin::Joint& joint : _skin->joints) matrices.push_back(JointToWorld(joint) * joint.meshToJoint);
 }
 
+std::vector<std::vector<Vec3>> SkinnedMeshRenderer::PosedParts() const {
+    std::vector<Mat4> joints;
+    GetJointMatrices(joints);
+    return Meshes().near->BentByJoint(joints);
+}
+
 }  // namespace engine

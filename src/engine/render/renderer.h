@@ -97,6 +97,9 @@ public:
     /// For each joint, the matrix from the mesh to the world.
     void GetJointMatrices(std::vector<Mat4>& matrices) const;
 
+    /// The near mesh as it is posed now, in the world: for each joint, the vertices that it moves most.
+    std::vector<std::vector<Vec3>> PosedParts() const;
+
 private:
     void OnCreate() override;
     const Mat4& JointToWorld(const Skin::Joint& joint) const;

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <span>
+
+#include <fmt/core.h>
 
 #include "core/random.h"
 #include "core/save.h"
@@ -23,6 +26,7 @@ struct Room {
     SpawnBox box;
     Batch first;
     Batch second;
+    std::string_view name;
 };
 
 // clang-format off
@@ -78,13 +82,13 @@ constexpr Vec3 kGoals[] = {{-139.3059f, -1.299998f, 174.1958f}, {-74.4281f, -1.2
 
 /// The same on every floor of the high school, which supplies the height.
 constexpr Room kSchoolRooms[] = {
-    {{-3.018505f, 2.727895f, 0, -1.5f, 8}, kTwo, kTwo},
-    {{-3.018505f, 2.727895f, 0, 11.39252f, 19.3148f}, kTwo, kTwo},
-    {{-3.018505f, 2.727895f, 0, 29, 37}, kTwo, kTwo},
-    {{-3.018505f, 2.727895f, 0, 42, 51}, kTwo, kTwo},
-    {{-3.018505f, 2.727895f, 0, 55, 63}, kTwo, kTwo},
-    {{-7.198303f, -1.109416f, 0, 72.21523f, 79.73662f}, kOne, kOne},  // warehouse, staff room, principal's office
-    {{-7, -5, 0, -2.5f, 52.5f}, {5, 6}, kNone},  // corridor
+    {{-3.018505f, 2.727895f, 0, -1.5f, 8}, kTwo, kTwo, "classroom 1"},
+    {{-3.018505f, 2.727895f, 0, 11.39252f, 19.3148f}, kTwo, kTwo, "classroom 2"},
+    {{-3.018505f, 2.727895f, 0, 29, 37}, kTwo, kTwo, "classroom 3"},
+    {{-3.018505f, 2.727895f, 0, 42, 51}, kTwo, kTwo, "classroom 4"},
+    {{-3.018505f, 2.727895f, 0, 55, 63}, kTwo, kTwo, "classroom 5"},
+    {{-7.198303f, -1.109416f, 0, 72.21523f, 79.73662f}, kOne, kOne, "side room"},  // the warehouse, the staff room and the principal's office
+    {{-7, -5, 0, -2.5f, 52.5f}, {5, 6}, kNone, "corridor"},
 };
 
 constexpr SpawnBox kUniversityRoofStrips[] = {
@@ -97,31 +101,32 @@ constexpr SpawnBox kSportsGround{-138.7505f, -76.11419f, -1.299998f, 159.1896f, 
 constexpr SpawnBox kCafeteria{-144.2531f, -134.8139f, -0.8f, 120, 137.2259f};
 
 constexpr Room kUniversityRooms[] = {
-    {{-82.67073f, -68.76462f, -0.8f, 82.61112f, 110.932f}, {2, 4}, {2, 4}},  // gymnasium
-    {kCafeteria, kOne, kOne},  // those who have come in from the hall
-    {kCafeteria, {2, 4}, {2, 4}},  // cafeteria
-    {{-144.1671f, -134.8872f, -0.8f, 112, 117.9966f}, kOne, kOne},  // kitchen
-    {{-130.0355f, -115.3475f, -1.3f, 56.35541f, 65.42731f}, {2, 4}, {2, 4}},  // main gate
-    {{-112.8248f, -103.6976f, -0.8f, 132.8f, 136.5803f}, kOne, kOne},  // computer room
-    {{-100.4297f, -92.40378f, -0.8f, 133.1445f, 137.3499f}, kOne, kOne},  // science room
-    {{-88.50079f, -80, -0.8f, 132.8177f, 137.0081f}, kOne, kOne},  // craft room
-    {{-76.40111f, -67.71307f, -0.8f, 133.26f, 137.1762f}, kOne, kOne},  // social-studies room
-    {{-77.31203f, -72.1456f, -0.8f, 123.3416f, 126.0439f}, kOne, kOne},  // boys' changing room
-    {{-77.01067f, -72.11121f, -0.8f, 119.7045f, 121.9866f}, kOne, kOne},  // girls' changing room
-    {{-76.84103f, -71.71635f, -0.8f, 115.2218f, 118.1902f}, kOne, kOne},  // gymnasium storeroom
-    {{-145.0486f, -134.558f, 2.761254f, 115.9923f, 137.3066f}, kOne, kTwo},  // theatre room
-    {{-112.4531f, -103.146f, 2.761255f, 132.8925f, 136.1276f}, kOne, kOne},  // lecture room 1
-    {{-76.02464f, -67.51266f, 2.761255f, 133.243f, 136.532f}, kOne, kOne},  // lecture room 2
-    {{-93.09097f, -90.87592f, 2.761254f, 132.3593f, 137.4297f}, kOne, kOne},  // director's office
-    {{-99.99502f, -94.4163f, 2.761255f, 133.2449f, 137.4749f}, kOne, kOne},  // student-council room
-    {{-88.42264f, -78.77332f, 2.761255f, 132.6368f, 137.1687f}, kOne, kOne},  // student-affairs room
-    {{-77.42993f, -71.87876f, 2.761253f, 123.4633f, 125.7964f}, kOne, kOne},  // boys' restroom
-    {{-76.2569f, -73.2569f, 2.761252f, 119, 121}, kOne, kNone},  // girls' restroom
+    {{-82.67073f, -68.76462f, -0.8f, 82.61112f, 110.932f}, {2, 4}, {2, 4}, "gymnasium"},
+    {kCafeteria, kOne, kOne, "cafeteria, come in from the hall"},
+    {kCafeteria, {2, 4}, {2, 4}, "cafeteria"},
+    {{-144.1671f, -134.8872f, -0.8f, 112, 117.9966f}, kOne, kOne, "kitchen"},
+    {{-130.0355f, -115.3475f, -1.3f, 56.35541f, 65.42731f}, {2, 4}, {2, 4}, "main gate"},
+    {{-112.8248f, -103.6976f, -0.8f, 132.8f, 136.5803f}, kOne, kOne, "computer room"},
+    {{-100.4297f, -92.40378f, -0.8f, 133.1445f, 137.3499f}, kOne, kOne, "science room"},
+    {{-88.50079f, -80, -0.8f, 132.8177f, 137.0081f}, kOne, kOne, "craft room"},
+    {{-76.40111f, -67.71307f, -0.8f, 133.26f, 137.1762f}, kOne, kOne, "social-studies room"},
+    {{-77.31203f, -72.1456f, -0.8f, 123.3416f, 126.0439f}, kOne, kOne, "boys' changing room"},
+    {{-77.01067f, -72.11121f, -0.8f, 119.7045f, 121.9866f}, kOne, kOne, "girls' changing room"},
+    {{-76.84103f, -71.71635f, -0.8f, 115.2218f, 118.1902f}, kOne, kOne, "gymnasium storeroom"},
+    {{-145.0486f, -134.558f, 2.761254f, 115.9923f, 137.3066f}, kOne, kTwo, "theatre room"},
+    {{-112.4531f, -103.146f, 2.761255f, 132.8925f, 136.1276f}, kOne, kOne, "lecture room 1"},
+    {{-76.02464f, -67.51266f, 2.761255f, 133.243f, 136.532f}, kOne, kOne, "lecture room 2"},
+    {{-93.09097f, -90.87592f, 2.761254f, 132.3593f, 137.4297f}, kOne, kOne, "director's office"},
+    {{-99.99502f, -94.4163f, 2.761255f, 133.2449f, 137.4749f}, kOne, kOne, "student-council room"},
+    {{-88.42264f, -78.77332f, 2.761255f, 132.6368f, 137.1687f}, kOne, kOne, "student-affairs room"},
+    {{-77.42993f, -71.87876f, 2.761253f, 123.4633f, 125.7964f}, kOne, kOne, "boys' restroom"},
+    {{-76.2569f, -73.2569f, 2.761252f, 119, 121}, kOne, kNone, "girls' restroom"},
 };
 // clang-format on
 
 constexpr float kGoalChance = 0.1f;
 constexpr float kRoofRowPitch = 10;
+constexpr int kRoofRows = 6;  ///< The most that the first batch draws.
 
 int Draw(Batch batch) { return batch.max > 0 && IsSparse() ? 1 : RandomInt(batch.min, batch.max + 1); }
 
@@ -178,6 +183,37 @@ void InitStreetCrowd() { AddFirstOrAll(kStreet); }
 void InitCrowds() {
     InitHighSchoolCrowds();
     InitUniversityCrowds();
+}
+
+std::vector<SpawnPlace> SpawnPlaces() {
+    const auto floorName = [](float y) {
+        return fmt::format(" on floor {}", std::ranges::find(kSchoolFloorY, y) - kSchoolFloorY + 1);
+    };
+    std::vector<SpawnBox> roofRows;
+    for (int k = 0; k < kRoofRows; ++k) {
+        const float z = kRoofRowPitch * static_cast<float>(k);
+        roofRows.push_back({-1, 1, GameManager::_highSchoolLoofTop_y, z, z});
+    }
+    std::vector<SpawnPlace> places{
+        {"street", {}, {std::begin(kStreet), std::end(kStreet)}},
+        {"school grounds", {}, {std::begin(kSchoolGrounds), std::end(kSchoolGrounds)}},
+        {"shoe lockers", {}, {std::begin(kShoeLockers), std::end(kShoeLockers)}},
+        {"classroom 3 on floor 1", {}, {std::begin(kClassroom1_3), std::end(kClassroom1_3)}},
+        {"stair landings", {}, {std::begin(kLandings), std::end(kLandings)}},
+        {"high-school rooftop", roofRows, {std::begin(kSchoolRoof), std::end(kSchoolRoof)}},
+        {"university rooftop", {std::begin(kUniversityRoofStrips), std::end(kUniversityRoofStrips)}, {}},
+        {"sports ground", {kSportsGround}, {std::begin(kGoals), std::end(kGoals)}},
+        {"campus", {}, {std::begin(kCampus), std::end(kCampus)}},
+    };
+    for (const float y : kSchoolFloorY) {
+        for (const Room& room : kSchoolRooms) {
+            SpawnBox box = room.box;
+            box.y = y;
+            places.push_back({std::string(room.name) + floorName(y), {box}, {}});
+        }
+    }
+    for (const Room& room : kUniversityRooms) places.push_back({std::string(room.name), {room.box}, {}});
+    return places;
 }
 
 }  // namespace AnimalManager

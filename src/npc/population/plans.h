@@ -36,6 +36,14 @@ void InitStreetCrowd();
 /// The spawn points of the high school and the university.
 void InitCrowds();
 
+/// Where the crowd may appear, place by place: the boxes its random points are drawn in, and its fixed points.
+struct SpawnPlace {
+    std::string name;
+    std::vector<SpawnBox> boxes;
+    std::vector<Vec3> points;
+};
+std::vector<SpawnPlace> SpawnPlaces();
+
 }  // namespace AnimalManager
 
 namespace GameManager {

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 using BodiesTest = PhysicsTest;
 
 RigidBody& BodyOf(ObjectHandle object) { return *object->GetComponent<RigidBody>(); }
@@ -110,7 +112,7 @@ TEST_F(BodiesTest, AContactMayDestroyBothThings) {
     RunSec(2);
     EXPECT_FALSE(floor || first);
     EXPECT_LT(second->Position().y, -5);
-    EXPECT_THAT(_log, testing::IsEmpty());
+    EXPECT_THAT(_log, IsEmpty());
 }
 
 TEST_F(BodiesTest, AJointedChainSagsToItsLimitsAndSettles) {
@@ -153,6 +155,37 @@ TEST_F(BodiesTest, QueriesSeeTheSceneAsItIsNow) {
     far->SetLocalScale({1, 1, 0.75});
     EXPECT_NEAR(Raycast(Vec3(0), kForward, 10, {.layers = ~LayerBit(3)})->distance, 4.5, 0.005);
     EXPECT_FALSE(Raycast(Vec3(0), kForward, 10, {.accept = [](const Collider&) { return false; }}));
+}
+
+std::vector<Vec3> CubeCorners(Vec3 min, Vec3 max) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.emplace_back(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z);
+    return corners;
+}
+
+TEST_F(BodiesTest, HullsTellHowDeepTheyReachIntoBoxesMeshesAndEachOther) {
+    const ObjectHandle wall = Block("Wall", {-1, 0, 2}, {1, 2, 3});
+    const ObjectHandle slope = Strip({{6, -1}, {8, 1}});
+
+    // A cube reaching 0.3 into the wall.
+    const std::vector<Vec3> cube = CubeCorners({-0.5, 0.5, 1.2}, {0.5, 1.5, 2.3});
+    const auto intrusions = OverlapHull(cube);
+    ASSERT_THAT(intrusions, SizeIs(1));
+    EXPECT_EQ(intrusions[0].collider->Thing(), wall);
+    EXPECT_NEAR(intrusions[0].depth, 0.3, 0.01);
+    EXPECT_THAT(OverlapHull(CubeCorners({-0.5, 0.5, 0.5}, {0.5, 1.5, 1.9})), IsEmpty());
+    EXPECT_THAT(OverlapHull(cube, {.accept = [](const Collider&) { return false; }}), IsEmpty());
+
+    // Through the strip of triangles that rises from z 6 to 8, which is 0 high at z 7.
+    const auto onSlope = OverlapHull(CubeCorners({-0.5, -0.2, 6.8}, {0.5, 0.8, 7.2}));
+    ASSERT_THAT(onSlope, SizeIs(1));
+    EXPECT_EQ(onSlope[0].collider->Thing(), slope);
+    EXPECT_GT(onSlope[0].depth, 0.1);
+
+    EXPECT_NEAR(HullOverlap(cube, CubeCorners({0.25, 0, 0}, {2, 2, 2})), 0.25, 0.01);
+    EXPECT_EQ(HullOverlap(cube, CubeCorners({0.6, 0, 0}, {2, 2, 2})), 0);
+    EXPECT_EQ(HullOverlap(cube, {}), 0);
 }
 
 TEST_F(BodiesTest, DrawsBetweenStepsButNotAcrossATeleport) {

@@ -1,0 +1,412 @@
+#include <chrono>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "core/clips.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/game_manager.h"
+#include "game/registry.h"
+#include "npc/animal_manager.h"
+#include "npc/chara_pop_data.h"
+#include "npc/footing.h"
+#include "npc/npc_animal.h"
+#include "npc/npc_manager.h"
+#include "npc/population/plans.h"
+#include "player/player.h"
+#include "playthroughs/game_fixture.h"
+
+namespace {
+
+using engine::Mat4;
+using engine::Vec4;
+
+/// How far a drawn body may reach into a wall, a desk or somebody else before a player sees it.
+constexpr float kTolerance = 0.1f;
+
+constexpr int kHeadings = 8;
+
+/// Their places are given, and so is the head or the ponytail grown five times over that reaches into the wall.
+constexpr std::string_view kGrownOutOfTheirPlaces[] = {"HugeFaceAoi", "LongPonyTailAoi"};
+
+/// Between two spots of a spawn box, at most.
+constexpr float kGridPitch = 2;
+
+using Hull = std::vector<Vec3>;
+
+Hull Corners(const engine::Bounds& bounds, const Mat4& toWorld) {
+    Hull corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? bounds.max.x : bounds.min.x, (i & 2) ? bounds.max.y : bounds.min.y,
+                          (i & 4) ? bounds.max.z : bounds.min.z);
+        corners.push_back(toWorld * Vec4(corner, 1));
+    }
+    return corners;
+}
+
+/// What is drawn of a character as it is posed now, in the world: the vertices that each bone moves, and the box of
+/// each rigid mesh that it holds or wears. Each is nearly convex, so their hulls follow a body closely.
+std::vector<Hull> DrawnParts(const engine::SceneObject& figure) {
+    std::vector<Hull> parts;
+    for (const auto& skinned : figure.GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        if (!skinned->IsEnabled() || skinned->IsSkipped()) continue;
+        for (Hull& part : skinned->PosedParts()) {
+            if (!part.empty()) parts.push_back(std::move(part));
+        }
+    }
+    for (const auto& rigid : figure.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (rigid->IsEnabled() && !rigid->IsSkipped()) {
+            parts.push_back(Corners(rigid->LocalBounds(), rigid->Owner().WorldMatrix()));
+        }
+    }
+    return parts;
+}
+
+const engine::QueryFilter kScenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
+
+/// With its parent's, as the rooms' solids share one name.
+std::string NameOf(const engine::SceneObject& thing) {
+    return thing.Parent() ? thing.Parent()->Name() + "/" + thing.Name() : thing.Name();
+}
+
+/// The deepest that the scenery reaches into any of the parts, and what it is.
+std::pair<float, std::string> DeepestScenery(const std::vector<Hull>& parts) {
+    std::pair<float, std::string> deepest{0.0f, ""};
+    for (const Hull& part : parts) {
+        for (const engine::Intrusion& intrusion : engine::OverlapHull(part, kScenery)) {
+            if (intrusion.depth > deepest.first) deepest = {intrusion.depth, NameOf(intrusion.collider->Owner())};
+        }
+    }
+    return deepest;
+}
+
+Hull Merged(const std::vector<Hull>& parts) {
+    Hull all;
+    for (const Hull& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+/// A body drawn into another lies within both their whole hulls, which are quicker to try first.
+float DeepestBetween(const std::vector<Hull>& a, const std::vector<Hull>& b) {
+    if (engine::HullOverlap(Merged(a), Merged(b)) <= kTolerance) return 0;
+    float deepest = 0;
+    for (const Hull& partA : a) {
+        for (const Hull& partB : b) deepest = std::max(deepest, engine::HullOverlap(partA, partB));
+    }
+    return deepest;
+}
+
+/// A character as it was drawn standing at the origin, facing +z.
+struct Kind {
+    std::string name;
+    bool isAnimal;
+    std::vector<Hull> parts;
+    float reach;  ///< The farthest that it is drawn from its upright axis.
+    float top;
+    Handle<NPC> figure;  ///< Kept far off, to be placed as the game places its like.
+
+    /// Whatever way it turns, it stays within this.
+    Hull Cylinder(Vec3 feet) const {
+        Hull cylinder;
+        for (int i = 0; i < 16; ++i) {
+            const float angle = glm::radians(360.0f * static_cast<float>(i) / 16);
+            // The polygon's sides must lie outside the circle.
+            const Vec3 rim = Vec3(std::sin(angle), 0, std::cos(angle)) * reach / std::cos(glm::pi<float>() / 16);
+            cylinder.push_back(feet + rim + engine::kUp * kTolerance);
+            cylinder.push_back(feet + rim + engine::kUp * top);
+        }
+        return cylinder;
+    }
+
+    std::vector<Hull> Placed(Vec3 feet, float yawDeg) const {
+        const Mat4 toWorld =
+            glm::translate(Mat4(1), feet) * glm::rotate(Mat4(1), glm::radians(yawDeg), Vec3(engine::kUp));
+        std::vector<Hull> placed;
+        for (const Hull& part : parts) {
+            Hull moved;
+            for (const Vec3 point : part) moved.push_back(toWorld * Vec4(point, 1));
+            placed.push_back(std::move(moved));
+        }
+        return placed;
+    }
+};
+
+Kind Capture(const NPC& npc, std::string name) {
+    Kind kind{std::move(name), npc._isAnimal, {}, 0, 0};
+    const Mat4 toLocal = glm::inverse(glm::translate(Mat4(1), npc._m->Position()) *
+                                      glm::rotate(Mat4(1), glm::radians(npc._m->Euler().y), Vec3(engine::kUp)));
+    for (const Hull& part : DrawnParts(*npc._m)) {
+        Hull local;
+        for (const Vec3 point : part) {
+            local.push_back(toLocal * Vec4(point, 1));
+            kind.reach = std::max(kind.reach, glm::length(Vec2(local.back().x, local.back().z)));
+            kind.top = std::max(kind.top, local.back().y);
+        }
+        kind.parts.push_back(std::move(local));
+    }
+    return kind;
+}
+
+/// Spots of a spawn box in a grid that takes in its edges and corners.
+std::vector<Vec3> Grid(const AnimalManager::SpawnBox& box) {
+    const auto steps = [](float from, float to) {
+        return std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / kGridPitch)));
+    };
+    const int nx = steps(box.x1, box.x2), nz = steps(box.z1, box.z2);
+    std::vector<Vec3> spots;
+    for (int i = 0; i <= nx; ++i) {
+        for (int j = 0; j <= nz; ++j) {
+            spots.emplace_back(glm::mix(box.x1, box.x2, static_cast<float>(i) / nx), box.y,
+                               glm::mix(box.z1, box.z2, static_cast<float>(j) / nz));
+        }
+    }
+    return spots;
+}
+
+/// Where a character put at `spot` comes to stand: gravity takes it down to the floor below its knees.
+Vec3 OnFloor(Vec3 spot) {
+    constexpr float kKnee = 0.3f;
+    const auto floor = engine::Raycast(spot + engine::kUp * kKnee, -engine::kUp, 2 * kKnee + 1, kScenery);
+    return floor ? floor->point : spot;
+}
+
+/// The placements of one place that fail, out of how many.
+struct Tally {
+    int cut = 0;
+    int placed = 0;
+    int tooBig = 0;  ///< Of those cut in, the ones that fit nowhere near the spot, as the game found.
+    int oneWay = 0;  ///< Those that fit only facing one way, and are put so.
+    std::string worst;
+    float worstDepth = 0;
+    double slowestMs = 0;
+};
+
+class CrowdRoomTest : public GameTest {
+protected:
+    void SetUp() override {
+        PresetReturningPlayer();
+        Store().SetInt("quality", 3);
+        ASSERT_NO_FATAL_FAILURE(EnterGame());
+    }
+
+    /// Everyone anew, as at the start of a game.
+    static void BringEveryoneAnew() {
+        GameManager::DestroyCharas([](NPC&) { return true; });
+        GameManager::_charaPopDataList.clear();
+        AnimalManager::AddAnimals(false);
+    }
+
+    /// Draws a character as it stands far from everything.
+    Kind Keep(const Handle<NPC>& npc, std::string name) {
+        const Vec3 aloft(0, 300, -400);
+        npc->_isKoteiChara = true;  // never culled, far off as it is
+        npc->_rigidbody->SetGravity(false);
+        npc->_t->SetPosition(aloft);
+        Game().Wait(0.1);
+        Kind kind = Capture(*npc, std::move(name));
+        kind.figure = npc;
+        return kind;
+    }
+
+    /// One of each species and model.
+    void CaptureKinds() {
+        const Vec3 aloft(0, 300, -400);
+        const auto keep = [&](const Handle<NPC>& npc, std::string name) {
+            ASSERT_TRUE(npc) << name;
+            _kinds.push_back(Keep(npc, std::move(name)));
+        };
+        std::vector<std::string> species;
+        for (int i = 0; i < 400 && species.size() < 30; ++i) {
+            const std::string name(AnimalManager::GetRandomAnimalPrefab());
+            if (std::ranges::find(species, name) == species.end()) species.push_back(name);
+        }
+        species.push_back("whitebear");
+        for (const std::string& name : species) keep(NPCAnimal::Add(name, "Kind_" + name, aloft), name);
+        std::vector<std::string> models = Com::_fbxNameArray_schoolUniform;
+        for (const char* town :
+             {"man-astronaut_Rig", "man-basketball-player_Rig", "man-business_Rig", "man-casual_Rig", "man-chef_Rig",
+              "man-clown_Rig", "man-construction-worker_Rig", "man-doctor_Rig", "man-fire_Rig", "man-police_Rig",
+              "man-skate_Rig", "man-soldier_Rig", "woman-astronaut_Rig", "woman-business_Rig", "woman-casual_Rig",
+              "woman-doctor_Rig", "woman-police_Rig", "man-frogman_rig"}) {
+            models.push_back(std::string("PrefabHuman/") + town);
+        }
+        std::ranges::sort(models);
+        models.erase(std::ranges::unique(models).begin(), models.end());
+        for (const std::string& model : models) keep(NPCManager::AddHuman(model, aloft, "Kind_Human"), model);
+    }
+
+    /// Puts `kind` where the crowd's spawn would put it, turns it every way that it may face there, and tells whether
+    /// its drawn body cuts into the scenery.
+    bool CutsIn(const Kind& kind, Vec3 spot, Tally& tally, const std::string& where) {
+        const auto start = std::chrono::steady_clock::now();
+        const Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
+        tally.slowestMs =
+            std::max(tally.slowestMs,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const Vec3 feet = OnFloor(stance.feet);
+        ++tally.placed;
+        tally.oneWay += stance.yawDeg.has_value();
+        bool cuts = false;
+        if (engine::OverlapHull(kind.Cylinder(feet), kScenery).empty()) return false;
+        // Turned as the game turns it, or every way when it may turn as it likes.
+        const float firstYawDeg = stance.yawDeg.value_or(0);
+        for (int heading = 0; heading < (stance.yawDeg ? 1 : kHeadings) && !cuts; ++heading) {
+            const std::vector<Hull> placed =
+                kind.Placed(feet, firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings);
+            if (DeepestScenery({Merged(placed)}).first <= kTolerance) continue;
+            const auto [depth, what] = DeepestScenery(placed);
+            if (depth <= kTolerance) continue;
+            cuts = true;
+            if (depth > tally.worstDepth) {
+                tally.worstDepth = depth;
+                tally.worst = fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) {:.2f} into {} ({})", kind.name, feet.x,
+                                          feet.y, feet.z, depth, what, where);
+            }
+        }
+        if (cuts) ++_cutKinds[kind.name];
+        (stance.fits ? tally.cut : tally.tooBig) += cuts;
+        return cuts;
+    }
+
+    std::vector<CharaPopData> _records;
+    std::vector<Kind> _kinds;
+    std::map<std::string, int> _cutKinds;
+};
+
+void Print(const std::map<std::string, Tally>& tallies) {
+    for (const auto& [place, tally] : tallies) {
+        std::cout << fmt::format(
+            "{:36} {:5} of {:6} cut in, {:4} fit nowhere near, {:4} only one way; slowest placing {:4.1f} ms{}{}\n",
+            place, tally.cut, tally.placed, tally.tooBig, tally.oneWay, tally.slowestMs,
+            tally.worst.empty() ? "" : "; worst ", tally.worst);
+    }
+}
+
+int Total(const std::map<std::string, Tally>& tallies) {
+    int total = 0;
+    for (const auto& [place, tally] : tallies) total += tally.cut;
+    return total;
+}
+
+TEST_F(CrowdRoomTest, NobodyIsDrawnIntoWallsOrFurnitureWhereverTheyAppear) {
+    // Nobody is brought in meanwhile: the plans' lists are the test's.
+    BringEveryoneAnew();
+    _records = std::exchange(GameManager::_charaPopDataList, {});
+    AnimalManager::_popPosList.clear();
+    Game().Wait(0.5);
+    std::map<std::string, Tally> tallies;
+
+    // Those who live where they were put, as they stand.
+    for (const Handle<NPC>& npc : GameManager::LivingCharas()) {
+        Tally& tally = tallies["set pieces"];
+        ++tally.placed;
+        const auto [depth, what] = DeepestScenery(DrawnParts(*npc->_m));
+        if (depth <= kTolerance) continue;
+        ++tally.cut;
+        ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", npc->_m->Name(), depth, what);
+    }
+
+    // The named characters, at their own places, turned as they are given or every way.
+    for (const CharaPopData& record : _records) {
+        const Handle<NPC> npc = CharaPopData::Repop(record);
+        ASSERT_TRUE(npc) << record._name;
+        const Kind kind = Keep(npc, record._name);
+        npc->Destroy();
+        Tally& tally = tallies["named characters"];
+        ++tally.placed;
+        const Vec3 feet = OnFloor(record._pos);
+        for (int heading = 0; heading < kHeadings; ++heading) {
+            const float yawDeg = record._angle ? record._angle->y : 360.0f * heading / kHeadings;
+            const auto [depth, what] = DeepestScenery(kind.Placed(feet, yawDeg));
+            if (depth <= kTolerance) continue;
+            if (std::ranges::find(kGrownOutOfTheirPlaces, record._name) != std::end(kGrownOutOfTheirPlaces)) {
+                ++tally.tooBig;
+            } else {
+                ++tally.cut;
+                ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", record._name, depth, what);
+            }
+            break;
+        }
+    }
+
+    ASSERT_NO_FATAL_FAILURE(CaptureKinds());
+
+    // The crowd, every kind of it at every spot it may be given.
+    for (const AnimalManager::SpawnPlace& place : AnimalManager::SpawnPlaces()) {
+        std::vector<Vec3> spots = place.points;
+        for (const AnimalManager::SpawnBox& box : place.boxes) std::ranges::copy(Grid(box), std::back_inserter(spots));
+        Tally& tally = tallies[place.name];
+        for (const Vec3 spot : spots) {
+            for (const Kind& kind : _kinds) CutsIn(kind, spot, tally, place.name);
+        }
+    }
+
+    Print(tallies);
+    for (const auto& [kind, count] : _cutKinds) std::cout << fmt::format("{:50} {:5} placements cut in\n", kind, count);
+    EXPECT_EQ(Total(tallies), 0);
+}
+
+TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
+    BringEveryoneAnew();
+    _records = std::exchange(GameManager::_charaPopDataList, {});
+    AnimalManager::_popPosList.clear();
+    ASSERT_NO_FATAL_FAILURE(CaptureKinds());
+
+    // Each place fills up one by one around the player, every kind coming in turn, the largest among the first.
+    constexpr int kCrowd = 8;
+    constexpr int kRounds = 4;
+    std::ranges::sort(_kinds, std::greater{}, &Kind::reach);
+    std::map<std::string, Tally> tallies;
+    int turn = 0;
+    std::vector<AnimalManager::SpawnPlace> places;
+    for (int round = 0; round < kRounds; ++round)
+        std::ranges::copy(AnimalManager::SpawnPlaces(), std::back_inserter(places));
+    for (const AnimalManager::SpawnPlace& place : places) {
+        std::vector<Vec3> spots = place.points;
+        for (const AnimalManager::SpawnBox& box : place.boxes) std::ranges::copy(Grid(box), std::back_inserter(spots));
+        if (spots.empty()) continue;
+        Game().Teleport(OnFloor(spots[spots.size() / 2]), 0);
+        Game().Wait(0);
+
+        struct Body {
+            std::string name;
+            std::vector<Hull> parts;
+            bool fits = true;
+        };
+        std::vector<Body> bodies{{"the player", DrawnParts(*Player::_m)}};
+        std::vector<const Kind*> placed;
+        Tally& tally = tallies[place.name];
+        for (int i = 0; i < kCrowd && i < static_cast<int>(spots.size()); ++i, ++turn) {
+            const Kind& kind = _kinds[turn % _kinds.size()];
+            const Vec3 spot = spots[(i * spots.size()) / kCrowd];
+            const Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
+            kind.figure->_t->SetPosition(OnFloor(stance.feet));
+            if (stance.yawDeg) kind.figure->_t->SetEuler({0, *stance.yawDeg, 0});
+            bodies.push_back({kind.name, DrawnParts(*kind.figure->_m), stance.fits});
+            placed.push_back(&kind);
+        }
+
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            ++tally.placed;
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                const float depth = DeepestBetween(bodies[i].parts, bodies[j].parts);
+                if (depth <= kTolerance) continue;
+                // One that fits nowhere near, as the game found, stays where it was put; the rest must keep clear.
+                if (!bodies[i].fits || !bodies[j].fits) {
+                    ++tally.tooBig;
+                    continue;
+                }
+                ++tally.cut;
+                tally.worst = fmt::format("{} {:.2f} into {}", bodies[i].name, depth, bodies[j].name);
+            }
+        }
+        for (const Kind* kind : placed) kind->figure->_t->SetPosition(Vec3(0, 300, -400));
+    }
+    Print(tallies);
+    EXPECT_EQ(Total(tallies), 0);
+}
+
+}  // namespace
