@@ -88,6 +88,20 @@ TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Torn.png of 1×2 pixels cannot be read")));
 }
 
+// Only a level of averages shows stripes one pixel wide as their mix.
+TEST_F(SceneDrawingTest, AFarPictureShowsTheAverageOfItsPixelsInEitherDepth) {
+    Image stripes = Image::Blank({512, 512});
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += Image::kBytesPerPixel) {
+        stripes.pixels[i + (i / Image::kBytesPerPixel % 2 == 0 ? 0 : 2)] = 255;
+        stripes.pixels[i + 3] = 255;
+    }
+    const ObjectHandle box = Place(UnlitBox(Vec3(1), kWhite), {0, 1, 5});
+    for (const Texture::Colors colors : {Texture::Colors::Full, Texture::Colors::Coarse}) {
+        MaterialOf(box).texture = std::make_shared<Texture>(Image(stripes), colors);
+        EXPECT_THAT(ColorAt({0, 1, 4.5f}), IsNear(Color(0.5f, 0, 0.5f, 1), 0.04f));
+    }
+}
+
 TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {
     const ObjectHandle box = Place(UnlitBox(Vec3(4), {0.2f, 0.4f, 0.8f, 1}));
     const struct {
