@@ -41,6 +41,11 @@ struct Material {
     /// The texture that an untextured coat covers. Its darkest lines show through, so a golden figure keeps its face.
     TexturePtr covered;
 
+    /// The one it is drawn with: its own, or else the covered one. None for a flat colour.
+    const Texture* DrawnTexture() const {
+        return shader == Shader::Flat ? nullptr : texture ? texture.get() : covered.get();
+    }
+
     /// Reads the settings of a .material file. Throws when they are malformed.
     static Material Parse(const Properties& settings, std::string name);
 };

@@ -37,13 +37,11 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
-const TexturePtr& TextureOf(const Material& material) { return material.texture ? material.texture : material.covered; }
-
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
     if (material.shader == Shader::Flat) return 0;
 
-    unsigned features = TextureOf(material) ? kTextured : 0u;
+    unsigned features = material.DrawnTexture() ? kTextured : 0u;
     const bool brightens =
         material.texture && glm::max(material.color.r, glm::max(material.color.g, material.color.b)) > 1;
     if (!material.unlit && (surface.skinned || brightens || material.shader == Shader::SilhouetteToon))
@@ -86,7 +84,7 @@ void SurfacePainter::Paint(std::span<const Surface> surfaces, DrawStats& stats) 
         const unsigned features = FeaturesOf(surface);
         const Variant& variant = Use(features);
         SetMaterialUniforms(variant, *surface.material);
-        if (features & kTextured) TextureOf(*surface.material)->Bind(Texture::Wrap::Repeat);
+        if (features & kTextured) surface.material->DrawnTexture()->Bind(Texture::Wrap::Repeat);
 
         const bool blends = features & kBlend;
         Draw(surface, variant, _view->worldToClip, {blends, gl::State::Depth::Nearer, !blends}, stats);
@@ -122,7 +120,7 @@ void SurfacePainter::Rehearse(std::span<const Surface> surfaces) {
         surface.material = &material;
         for (const Shader shader : {material.shader, Shader::Highlight}) {
             if (!surface.renderer->Owner().IsStatic()) material.shader = shader;
-            if (seen.emplace(FeaturesOf(surface), TextureOf(material).get()).second) Paint({&surface, 1}, uncounted);
+            if (seen.emplace(FeaturesOf(surface), material.DrawnTexture()).second) Paint({&surface, 1}, uncounted);
         }
     }
 }
