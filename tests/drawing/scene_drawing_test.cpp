@@ -3,6 +3,7 @@
 #include "engine/assets/gltf_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -86,6 +87,57 @@ TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
     MainCamera()->backdrop = std::make_shared<Texture>(file.substr(0, file.size() / 2), allFull, "Torn.png");
     DrawFrame();
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Torn.png of 1×2 pixels cannot be read")));
+}
+
+// Only a level of averages shows stripes one pixel wide as their mix.
+TEST_F(SceneDrawingTest, AFarPictureShowsTheAverageOfItsPixelsInEitherDepth) {
+    Image stripes = Image::Blank({512, 512});
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += Image::kBytesPerPixel) {
+        stripes.pixels[i + (i / Image::kBytesPerPixel % 2 == 0 ? 0 : 2)] = 255;
+        stripes.pixels[i + 3] = 255;
+    }
+    const ObjectHandle box = Place(UnlitBox(Vec3(1), kWhite), {0, 1, 5});
+    for (const Texture::Colors colors : {Texture::Colors::Full, Texture::Colors::Coarse}) {
+        MaterialOf(box).texture = std::make_shared<Texture>(Image(stripes), colors);
+        EXPECT_THAT(ColorAt({0, 1, 4.5f}), IsNear(Color(0.5f, 0, 0.5f, 1), 0.04f));
+    }
+}
+
+// A crowd coming into view would stall the frame while all its pictures went to the device, so a frame sends only
+// so many, and each thing shows once all of its own are there. Whatever comes with a new scene shows at once.
+TEST_F(SceneDrawingTest, AThingShowsOnceItsPicturesAreSentWhichTheFirstFrameOfASceneDoesForAll) {
+    const auto placeRow = [](float height) {
+        std::vector<Vec3> places;
+        for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+            Image picture = Image::Blank({1024, 512});
+            for (std::size_t i = 0; i < picture.pixels.size(); i += Image::kBytesPerPixel) {
+                picture.pixels[i] = picture.pixels[i + 3] = 255;
+            }
+            places.emplace_back(x, height, 0);
+            MaterialOf(Place(UnlitBox(Vec3(1), kWhite), places.back())).texture =
+                std::make_shared<Texture>(std::move(picture));
+        }
+        return places;
+    };
+    const auto countShown = [this](const std::vector<Vec3>& places) {
+        const Image frame = DrawFrame();
+        return std::ranges::count_if(places, [&](Vec3 place) {
+            const Vec3 pixel = MainCamera()->WorldToScreen(place);
+            return glm::distance(Vec3(frame.At({pixel.x, ScreenSize().y - pixel.y})), Vec3(kRed)) < 0.1f;
+        });
+    };
+
+    const std::vector<Vec3> row = placeRow(0);
+    std::vector<long> shown;
+    for (int frame = 0; frame < 4; ++frame) shown.push_back(countShown(row));
+    EXPECT_GT(shown.front(), 0);
+    EXPECT_LT(shown.front(), 4);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), 4);
+
+    const std::vector<Vec3> another = placeRow(2);
+    Rendering().BeginScene();
+    EXPECT_EQ(countShown(another), 4);
 }
 
 TEST_F(SceneDrawingTest, ColourMultipliesThenSaturates) {

@@ -25,5 +25,54 @@ TEST(ImageTest, APngComesBackAsItWasWritten) {
     EXPECT_THROW(Image().EncodePng(), std::runtime_error);
 }
 
+Image Filled(glm::ivec2 size, std::initializer_list<std::uint8_t> rgba) {
+    Image image = Image::Blank(size);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::data(rgba)[i % 4];
+    return image;
+}
+
+// Each level has the size the device expects, down to one pixel, however odd the sides; and a flat colour stays
+// exactly that colour, so that nothing darkens with distance.
+TEST(ImageTest, HalvingGoesDownToOnePixelAndKeepsAFlatColour) {
+    const struct {
+        glm::ivec2 size;
+        std::vector<glm::ivec2> levels;
+    } cases[] = {
+        {{4, 4}, {{2, 2}, {1, 1}}},
+        {{560, 192}, {{280, 96}, {140, 48}, {70, 24}, {35, 12}, {17, 6}, {8, 3}, {4, 1}, {2, 1}, {1, 1}}},
+        {{1, 7}, {{1, 3}, {1, 1}}},
+        {{1, 1}, {{1, 1}}},
+    };
+    for (const auto& [size, levels] : cases) {
+        Image image = Filled(size, {200, 17, 90, 255});
+        for (const glm::ivec2 level : levels) {
+            image.Halve();
+            ASSERT_EQ(image.size, level) << size.x << "×" << size.y;
+            ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(level.x * level.y * Image::kBytesPerPixel));
+            for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+                ASSERT_EQ(image.pixels[i], std::data({200, 17, 90, 255})[i % 4]) << size.x << "×" << size.y;
+            }
+        }
+    }
+}
+
+TEST(ImageTest, APixelOfTheLevelBelowAveragesWhatItCovers) {
+    Image square{{2, 2}, {0, 0, 0, 0, 255, 255, 255, 255, 100, 0, 50, 255, 0, 10, 0, 1}};
+    square.Halve();
+    EXPECT_THAT(std::vector(square.pixels.begin(), square.pixels.end()), testing::ElementsAre(89, 66, 76, 128));
+
+    // An odd side: the middle pixel is shared by both halves, and nothing shifts or falls off the edge.
+    Image row = Image::Blank({5, 1});
+    for (const int x : {0, 2, 4}) row.pixels[x * 4] = 250;
+    row.Halve();
+    ASSERT_EQ(row.size, glm::ivec2(2, 1));
+    for (const int x : {0, 1}) EXPECT_NEAR(row.pixels[x * 4], (250 + 0 + 125) / 2.5, 1) << x;
+
+    Image column = Filled({1, 3}, {0, 0, 0, 255});
+    column.pixels[4] = 255;
+    column.Halve();
+    EXPECT_EQ(column.pixels[0], 85);
+}
+
 }  // namespace
 }  // namespace engine

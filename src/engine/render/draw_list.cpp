@@ -24,7 +24,8 @@ const Material& MaterialOf(const Renderer& renderer, const MeshPart& part) {
 
 }  // namespace
 
-void DrawList::Gather(const View& view, const RenderWorld& world) {
+void DrawList::Gather(const View& view, const RenderWorld& world, long pixelsToSend) {
+    _pixelsToSend = pixelsToSend;
     for (auto* list : {&opaque, &silhouetted, &worn, &seeThrough}) list->clear();
     movable.clear();
     _occlusion.Fill(view, world.occluders);
@@ -42,13 +43,14 @@ void DrawList::Add(const View& view, const Renderer& renderer) {
     const float screenFraction = view.ScreenFraction(bounds);
     if (screenFraction < kSmallestDrawn) return;
     if (_occlusion.Hides(bounds) && !IsSilhouetted(renderer.FirstMaterial().get())) return;
-    if (!renderer.Owner().IsStatic()) movable.push_back(&renderer);
 
     // The size at rest picks the level, so that it does not flicker with the pose.
     const MeshLevels& levels = renderer.Meshes();
     const bool isFar =
         screenFraction < 2 * kLargestFarMesh && view.ScreenFraction(renderer.WorldBounds()) < kLargestFarMesh;
     const Mesh& mesh = levels.far && (isFar || renderer.isLowQuality) ? *levels.far : *levels.near;
+    if (!SendTextures(renderer, mesh)) return;
+    if (!renderer.Owner().IsStatic()) movable.push_back(&renderer);
 
     // Going by the farthest corner puts a room after its furniture, and the ground after all that stands on it.
     const float order = glm::length(glm::max(view.eye - bounds.min, bounds.max - view.eye));
@@ -60,6 +62,17 @@ void DrawList::Add(const View& view, const Renderer& renderer) {
                                                               : opaque;
         list.push_back({&renderer, skinned, &mesh, &part, &material, order});
     }
+}
+
+bool DrawList::SendTextures(const Renderer& renderer, const Mesh& mesh) {
+    for (const MeshPart& part : mesh.Parts()) {
+        const Texture* texture = MaterialOf(renderer, part).DrawnTexture();
+        if (!texture || texture->IsSent()) continue;
+        if (_pixelsToSend <= 0) return false;
+        texture->Send();
+        _pixelsToSend -= texture->PixelCount();
+    }
+    return true;
 }
 
 void DrawList::SetWornApart() {

@@ -15,13 +15,18 @@ public:
 
     std::vector<const Renderer*> movable;  ///< Those of the surfaces' renderers that are not scenery.
 
-    void Gather(const View& view, const RenderWorld& world);
+    /// Sends the textures of what it takes to the device, `pixelsToSend` of them at most beyond the first. Those
+    /// renderers whose textures are not all there yet wait for a later frame, so that a crowd coming into view is sent
+    /// over a few frames rather than stalling one.
+    void Gather(const View& view, const RenderWorld& world, long pixelsToSend);
 
 private:
     void Add(const View& view, const Renderer& renderer);
+    bool SendTextures(const Renderer& renderer, const Mesh& mesh);
     void SetWornApart();
 
     OcclusionBuffer _occlusion;
+    long _pixelsToSend = 0;
 };
 
 /// Those of all running renderers, in view or not.

@@ -1,11 +1,13 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <png.h>
 #include <stb_image.h>
@@ -39,6 +41,35 @@ Image DecodePng(std::string_view bytes) {
     PixelBytes pixels(ByteCount(size));
     if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0) throw std::runtime_error(png.message);
     return {size, std::move(pixels)};
+}
+
+/// The pixels of a row or column that make one pixel of the level below, with weights that add up to kWholeWeight.
+struct Taps {
+    static constexpr std::uint32_t kWholeWeight = 256;
+
+    int first = 0;
+    int count = 0;
+    std::array<std::uint32_t, 4> weights{};
+};
+
+/// For each of `to` pixels, what they cover of `from`. When `from` is odd, a pixel covers a little more than two,
+/// so that the picture neither shifts nor loses its last row.
+std::vector<Taps> TapsOf(int from, int to) {
+    std::vector<Taps> taps(to);
+    for (int i = 0; i < to; ++i) {
+        // In steps of 1 / `to` of a pixel of `from`: pixel i covers [i * from, (i + 1) * from).
+        const long start = static_cast<long>(i) * from, end = start + from;
+        Taps& tap = taps[i];
+        tap.first = static_cast<int>(start / to);
+        std::uint32_t given = 0;
+        for (long pixel = tap.first; pixel * to < end; ++pixel, ++tap.count) {
+            const long overlap = std::min(end, (pixel + 1) * to) - std::max(start, pixel * to);
+            tap.weights.at(tap.count) = static_cast<std::uint32_t>((overlap * Taps::kWholeWeight + from / 2) / from);
+            given += tap.weights[tap.count];
+        }
+        tap.weights[tap.count - 1] += Taps::kWholeWeight - given;
+    }
+    return taps;
 }
 
 }  // namespace
@@ -121,6 +152,36 @@ bool Image::IsOpaque() const {
         if (pixels[alpha] != 255) return false;
     }
     return true;
+}
+
+void Image::Halve() {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const std::vector<Taps> across = TapsOf(size.x, half.x), down = TapsOf(size.y, half.y);
+
+    // Down each column into one row, then along it. A row below only ever lands on rows above that are done with.
+    const std::size_t rowBytes = static_cast<std::size_t>(size.x) * kBytesPerPixel;
+    std::vector<std::uint32_t> row(rowBytes);
+    std::uint8_t* to = pixels.data();
+    for (int y = 0; y < half.y; ++y) {
+        std::ranges::fill(row, 0);
+        const Taps& rows = down[y];
+        for (int i = 0; i < rows.count; ++i) {
+            const std::uint8_t* from = pixels.data() + (rows.first + i) * rowBytes;
+            for (std::size_t byte = 0; byte < rowBytes; ++byte) row[byte] += from[byte] * rows.weights[i];
+        }
+        for (const Taps& columns : across) {
+            for (int channel = 0; channel < kBytesPerPixel; ++channel) {
+                std::uint32_t sum = 0;
+                for (int i = 0; i < columns.count; ++i) {
+                    sum += row[(columns.first + i) * kBytesPerPixel + channel] * columns.weights[i];
+                }
+                constexpr std::uint32_t kWhole = Taps::kWholeWeight * Taps::kWholeWeight;
+                *to++ = static_cast<std::uint8_t>((sum + kWhole / 2) / kWhole);
+            }
+        }
+    }
+    size = half;
+    pixels.Shorten(ByteCount(half));
 }
 
 Color Image::At(glm::ivec2 pixel) const {

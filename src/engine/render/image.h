@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,8 @@ public:
     const std::uint8_t* end() const { return data() + _count; }
     std::uint8_t& operator[](std::size_t index) { return _bytes.get()[index]; }
     std::uint8_t operator[](std::size_t index) const { return _bytes.get()[index]; }
+    /// Keeps the first `count` bytes, and the buffer.
+    void Shorten(std::size_t count) { _count = std::min(count, _count); }
     /// Throws std::out_of_range past the end.
     const std::uint8_t& at(std::size_t index) const;
 
@@ -69,6 +72,10 @@ struct Image {
 
     /// The bytes of a PNG file. Any thread may ask. Throws std::runtime_error for a picture without pixels.
     std::string EncodePng() const;
+
+    /// Makes this the next level of a mip chain, in the same buffer: each side halved and rounded down, but at least 1,
+    /// and each pixel the average of the area it covers. Premultiplied colours average without dark fringes.
+    void Halve();
 
     Color At(glm::ivec2 pixel) const;
     bool IsOpaque() const;

@@ -40,6 +40,18 @@ struct Material {
     /// The texture that an untextured coat covers. Its darkest lines show through, so a golden figure keeps its face.
     TexturePtr covered;
 
+    /// The one-colour shader draws a colour as it is, with no light on it, and a colour far brighter than white as a
+    /// glow. A little brighter, up to twice white, is a figure cast in white: lit, so that its form shows.
+    bool IsCast() const {
+        constexpr float kCastBrightness = 2;
+        const float brightness = glm::max(color.r, glm::max(color.g, color.b));
+        return shader == Shader::Flat && brightness > 1 && brightness <= kCastBrightness;
+    }
+    bool IsFlat() const { return shader == Shader::Flat && !IsCast(); }
+
+    /// The one it is drawn with: its own, or else the covered one. None for a flat colour.
+    const Texture* DrawnTexture() const { return IsFlat() ? nullptr : texture ? texture.get() : covered.get(); }
+
     /// Reads the settings of a .material file. Throws when they are malformed.
     static Material Parse(const Properties& settings, std::string name);
 };

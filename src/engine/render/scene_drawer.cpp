@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawer.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/engine.h"
@@ -12,6 +13,10 @@ namespace engine {
 namespace {
 
 constexpr int kEdgeSamples = 4;
+
+/// What a frame sends of new textures, beyond the first: some 3 ms on a software rasteriser. The first frame of a
+/// scene, which the loading screen covers, sends everything.
+constexpr long kPixelsSentPerFrame = 300'000;
 constexpr Vec3 kDefaultSunEuler{50, 65, 0};
 constexpr Vec3 kSunWarmth{1.04f, 1.01f, 0.95f};
 
@@ -63,10 +68,11 @@ void SceneDrawer::DrawPasses(const RenderWorld& world, const Camera& camera, Dra
     const Atmosphere atmosphere = environment ? environment->atmosphere : Atmosphere();
     const Daylight daylight = MixDaylight(camera, world.lights.First(), atmosphere);
     const View view(camera);
-    _list.Gather(view, world);
+    const bool rehearses = std::exchange(_rehearses, false);
+    _list.Gather(view, world, rehearses ? std::numeric_limits<long>::max() : kPixelsSentPerFrame);
 
     _painter.BeginFrame(view, daylight);
-    if (std::exchange(_rehearses, false)) _painter.Rehearse(EverySurface(world));
+    if (rehearses) _painter.Rehearse(EverySurface(world));
     gl::Clear(Color(daylight.haze, 1));
     _painter.Paint(_list.opaque, stats);
     _painter.PaintSilhouettes(_list.silhouetted, stats);

@@ -37,24 +37,11 @@ std::string DefinesOf(unsigned features) {
     return defines;
 }
 
-/// The one-colour shader draws a colour as it is, with no light on it, and a colour far brighter than white as a glow.
-/// A little brighter, up to twice white, is a figure cast in white: lit, so that its form shows.
-constexpr float kCastBrightness = 2;
-
-bool IsCast(const Material& material) {
-    const float brightness = glm::max(material.color.r, glm::max(material.color.g, material.color.b));
-    return material.shader == Shader::Flat && brightness > 1 && brightness <= kCastBrightness;
-}
-
-bool IsFlat(const Material& material) { return material.shader == Shader::Flat && !IsCast(material); }
-
-const TexturePtr& TextureOf(const Material& material) { return material.texture ? material.texture : material.covered; }
-
 unsigned FeaturesOf(const Surface& surface) {
     const Material& material = *surface.material;
-    if (IsFlat(material)) return 0;
+    if (material.IsFlat()) return 0;
 
-    unsigned features = TextureOf(material) ? kTextured : 0u;
+    unsigned features = material.DrawnTexture() ? kTextured : 0u;
     const bool brightens =
         material.texture && glm::max(material.color.r, glm::max(material.color.g, material.color.b)) > 1;
     if (!material.unlit && (surface.skinned || brightens || material.shader == Shader::SilhouetteToon))
@@ -97,7 +84,7 @@ void SurfacePainter::Paint(std::span<const Surface> surfaces, DrawStats& stats) 
         const unsigned features = FeaturesOf(surface);
         const Variant& variant = Use(features);
         SetMaterialUniforms(variant, *surface.material);
-        if (features & kTextured) TextureOf(*surface.material)->Bind(Texture::Wrap::Repeat);
+        if (features & kTextured) surface.material->DrawnTexture()->Bind(Texture::Wrap::Repeat);
 
         const bool blends = features & kBlend;
         Draw(surface, variant, _view->worldToClip, {blends, gl::State::Depth::Nearer, !blends}, stats);
@@ -133,7 +120,7 @@ void SurfacePainter::Rehearse(std::span<const Surface> surfaces) {
         surface.material = &material;
         for (const Shader shader : {material.shader, Shader::Highlight}) {
             if (!surface.renderer->Owner().IsStatic()) material.shader = shader;
-            if (seen.emplace(FeaturesOf(surface), TextureOf(material).get()).second) Paint({&surface, 1}, uncounted);
+            if (seen.emplace(FeaturesOf(surface), material.DrawnTexture()).second) Paint({&surface, 1}, uncounted);
         }
     }
 }
@@ -162,8 +149,8 @@ void SurfacePainter::SetFrameUniforms(const gl::Program& program) const {
 }
 
 void SurfacePainter::SetMaterialUniforms(const Variant& variant, const Material& material) const {
-    const bool isFlat = IsFlat(material);
-    const bool isCast = IsCast(material);
+    const bool isFlat = material.IsFlat();
+    const bool isCast = material.IsCast();
     gl::SetUniform(variant.color, glm::max(material.color, 0.0f));
     gl::SetUniform(variant.coat, isFlat ? Vec2(1, 0) : Vec2(material.coats || isCast, 0.3f));
     gl::SetUniform(variant.covered, material.texture && !isCast ? 0.0f : 1.0f);

@@ -1,8 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <bit>
-#include <cstring>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -19,23 +20,24 @@ void Premultiply(Image& image) {
     }
 }
 
-void SendPixels(glm::ivec2 size, GLenum format, GLenum type, const void* pixels) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, type, pixels);
-}
-
-/// Packs each pixel into 16 bits at the front of the image's own buffer, which spares a copy of the largest pictures
-/// just as everything is sent. A pixel lands in bytes that no pixel still to be read uses.
-const void* PackToRgb565(Image& image) {
+/// Sends one level of an opaque picture in 16 bits a pixel, a strip at a time, and leaves the picture as it was for
+/// the levels below.
+void SendRgb565(int level, const Image& image) {
+    constexpr int kStripBytes = 64 << 10;
     const auto narrow = [](int value, int bits) { return (value * ((1 << bits) - 1) + 127) / 255; };
-    const std::size_t count = image.pixels.size() / Image::kBytesPerPixel;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t* pixel = &image.pixels[i * Image::kBytesPerPixel];
-        const auto packed =
-            static_cast<std::uint16_t>(narrow(pixel[0], 5) << 11 | narrow(pixel[1], 6) << 5 | narrow(pixel[2], 5));
-        std::memcpy(&image.pixels[i * sizeof(packed)], &packed, sizeof(packed));
+    const glm::ivec2 size = image.size;
+    const int stripRows = glm::max(kStripBytes / (size.x * 2), 1);
+    std::vector<std::uint16_t> strip(static_cast<std::size_t>(stripRows) * size.x);
+    for (int top = 0; top < size.y; top += stripRows) {
+        const int rows = glm::min(stripRows, size.y - top);
+        const std::uint8_t* pixel =
+            image.pixels.data() + static_cast<std::size_t>(top) * size.x * Image::kBytesPerPixel;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(rows) * size.x; ++i, pixel += Image::kBytesPerPixel) {
+            strip[i] =
+                static_cast<std::uint16_t>(narrow(pixel[0], 5) << 11 | narrow(pixel[1], 6) << 5 | narrow(pixel[2], 5));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, rows, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, strip.data());
     }
-    return image.pixels.data();
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ Texture::~Texture() {
 }
 
 void Texture::Bind(Wrap wrap) const {
-    _id == 0 ? Upload() : glBindTexture(GL_TEXTURE_2D, _id);
+    IsSent() ? glBindTexture(GL_TEXTURE_2D, _id) : Send();
     if (wrap == _wrap) return;
     _wrap = wrap;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -62,24 +64,31 @@ void Texture::Bind(Wrap wrap) const {
     }
 }
 
-void Texture::Upload() const {
+void Texture::Send() const {
+    if (IsSent()) return;
     Image image = TakePicture();
     const auto longestSide = static_cast<unsigned>(glm::max(_size.x, _size.y));
+    const auto levels = static_cast<int>(std::bit_width(longestSide));
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(std::bit_width(longestSide)),
-                   _colors == Colors::Full ? GL_RGBA8 : GL_RGB565, _size.x, _size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, _colors == Colors::Full ? GL_RGBA8 : GL_RGB565, _size.x, _size.y);
 
     // Blending two levels would double the cost of every sample on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 
+    // The levels are made here rather than by the device, which on a software rasteriser takes several times as long
+    // and holds up the frame being drawn. Each takes the place of the one above, so that no picture is held twice.
     Premultiply(image);
-    if (_colors == Colors::Full) {
-        SendPixels(_size, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    } else {
-        SendPixels(_size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, PackToRgb565(image));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) image.Halve();
+        if (_colors == Colors::Coarse) {
+            SendRgb565(level, image);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data());
+        }
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Image Texture::TakePicture() const {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A picture to draw with. It needs no GL context until it is first bound; then its pixels move to the device.
+/// A picture to draw with. It needs no GL context until it is first sent or bound; then its pixels move to the device.
 ///
 /// Shaders read it with premultiplied alpha, so that filtering leaves no dark fringes. (0, 0) is the top left corner.
 class Texture {
@@ -31,11 +31,18 @@ public:
     /// In pixels.
     glm::ivec2 Size() const { return _size; }
 
-    /// Makes this the texture of unit 0.
+    /// Makes this the texture of unit 0, sending it first if need be.
     void Bind(Wrap wrap = Wrap::Clamp) const;
 
+    /// Decodes the picture if it is still a file, and moves it with its smaller levels to the device, where it is then
+    /// the texture of unit 0. Does nothing once it is there.
+    void Send() const;
+    bool IsSent() const { return _id != 0; }
+
+    /// What sending takes, roughly in proportion to the time.
+    int PixelCount() const { return _size.x * _size.y; }
+
 private:
-    void Upload() const;
     Image TakePicture() const;
 
     glm::ivec2 _size;
