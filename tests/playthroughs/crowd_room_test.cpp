@@ -29,9 +29,6 @@ constexpr float kTolerance = 0.1f;
 
 constexpr int kHeadings = 8;
 
-/// Their places are given, and so is the head or the ponytail grown five times over that reaches into the wall.
-constexpr std::string_view kGrownOutOfTheirPlaces[] = {"HugeFaceAoi", "LongPonyTailAoi"};
-
 /// Between two spots of a spawn box, at most.
 constexpr float kGridPitch = 2;
 
@@ -322,12 +319,8 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoWallsOrFurnitureWhereverTheyAppear) {
             const float yawDeg = record._angle ? record._angle->y : 360.0f * heading / kHeadings;
             const auto [depth, what] = DeepestScenery(kind.Placed(feet, yawDeg));
             if (depth <= kTolerance) continue;
-            if (std::ranges::find(kGrownOutOfTheirPlaces, record._name) != std::end(kGrownOutOfTheirPlaces)) {
-                ++tally.tooBig;
-            } else {
-                ++tally.cut;
-                ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", record._name, depth, what);
-            }
+            ++tally.cut;
+            ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", record._name, depth, what);
             break;
         }
     }
