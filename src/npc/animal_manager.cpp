@@ -77,9 +77,7 @@ Handle<NPC> SpawnAt(int number, Vec3 pos) {
 /// The points are spots of a room: a camel drawn at one by a wall would put its head through it.
 void SpawnPoint(int number, Vec3 pos) {
     if (const Handle<NPC> npc = SpawnAt(number, pos); npc && npc->_m) {
-        const Footing::Stance stance = Footing::RoomToStandNear(pos, *npc->_m);
-        npc->_t->SetPosition(stance.feet);
-        if (stance.yawDeg) npc->_t->SetEuler({0, *stance.yawDeg, 0});
+        Footing::Take(*npc->_m, Footing::RoomToStandNear(pos, *npc->_m));
     }
 }
 

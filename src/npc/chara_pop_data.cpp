@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "game/layers.h"
 #include "game/motions.h"
+#include "npc/footing.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
 #include "player/player.h"
@@ -90,6 +91,9 @@ Handle<NPC> CharaPopData::Repop(const CharaPopData& d) {
     RestoreState(*npc, d);
     if (d._OnFirstInit) d._OnFirstInit(*npc);
     RestoreLook(*npc, d);
+    // A snapshot keeps no size, so an animal brought in smaller to fit, or one that walked its head into a corner,
+    // comes back as its template is, and must be fitted in anew.
+    if (d._isSnapshot && npc->_isAnimal) Footing::Take(*npc->_m, Footing::RoomToStandNear(d._pos, *npc->_m));
     GameManager::SetMotionNPC(*npc);
     return npc;
 }

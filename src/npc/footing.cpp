@@ -1,7 +1,6 @@
 #include "npc/footing.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
 
@@ -10,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/registry.h"
+#include "npc/floor_plan.h"
 #include "npc/npc.h"
 #include "player/player.h"
 
@@ -17,7 +17,6 @@ namespace Footing {
 namespace {
 
 constexpr float kLookAhead = 0.7f;
-constexpr float kStepHeight = 0.06f;
 constexpr float kLargestProbeRadius = 0.4f;
 
 /// The upward part of the normal of the steepest ground that can be walked on.
@@ -26,9 +25,6 @@ constexpr float kGroundNormalY = 0.7f;
 constexpr float kSpotRadius = 0.32f;
 constexpr float kRingRadii[] = {0.5f, 0.8f, 1.2f, 1.7f};
 constexpr int kSpotsPerRing = 8;
-
-/// Above the desks and below the lintels.
-constexpr float kSightHeight = 1.4f;
 
 Vec3 Along(float yawDeg) { return {std::sin(glm::radians(yawDeg)), 0, std::cos(glm::radians(yawDeg))}; }
 
@@ -51,20 +47,21 @@ bool IsOnSameFloor(Vec3 from, Vec3 spot) {
     return floor && floor->point.y < spot.y + 2 * kStepHeight;
 }
 
-/// Spots around a newcomer, nearest first: far enough out for an elephant to leave a desk row.
-constexpr float kRoomRingPitch = 0.4f;
-constexpr int kRoomRings = 10;
-constexpr int kRoomSpotsPerRing = 10;
+/// How far from where it is brought in a newcomer may stand, in sight of that spot: near, or else as far as a room's
+/// length or a corridor's stretch. The spots looked at lie this far apart.
+constexpr float kNearSpot = 4;
+constexpr float kFarthestSpot = 8;
+constexpr float kSpotPitch = 0.4f;
 
-/// Where it cannot turn, the way it may face is looked for this near only: each spot costs a look each way.
-constexpr int kFacingSpots = 24;
+/// The sizes that a newcomer may take where it fits nowhere as it is, largest first: small enough for an elephant in
+/// a washroom, and big enough still to be seen for what it is.
+constexpr float kSizes[] = {1, 0.85f, 0.7f, 0.6f, 0.5f};
 
 /// What a newcomer may touch: the floor at its feet, and a little slack where shapes meet.
 constexpr float kRoomSlack = 0.05f;
 
-/// Further than this from where a newcomer is brought in, nobody's room can meet its own at any spot looked at: the
-/// rings, and twice an elephant's room.
-constexpr float kFarthestRoom = kRoomRingPitch * kRoomRings + 2 * 2.7f;
+/// Nobody's room reaches further from their feet than an elephant's.
+constexpr float kLargestRoom = 2.7f;
 
 constexpr int kCylinderSides = 16;
 
@@ -88,71 +85,78 @@ std::vector<Vec3> Cylinder(Vec3 feet, const Room& room) {
 
 struct Neighbour {
     Vec3 feet;
+    float yawDeg;
     Room room;
+    bool isPlayer;
 };
 
-std::vector<Neighbour> NeighboursOf(Vec3 pos, const engine::SceneObject& figure) {
+/// Those within `reach` of `pos`.
+std::vector<Neighbour> NeighboursOf(Vec3 pos, const engine::SceneObject& figure, float reach) {
     std::vector<Neighbour> neighbours;
-    const auto add = [&](const engine::SceneObject& other) {
-        if (&other == &figure || glm::distance(other.Position(), pos) > kFarthestRoom) return;
-        neighbours.push_back({other.Position(), RoomOf(other)});
+    const auto add = [&](const engine::SceneObject& other, bool isPlayer) {
+        if (&other == &figure || glm::distance(other.Position(), pos) > reach) return;
+        neighbours.push_back({other.Position(), other.Euler().y, RoomOf(other), isPlayer});
     };
-    for (const Handle<NPC>& npc : GameManager::LivingCharas()) add(*npc->_m);
-    if (Player::_m) add(*Player::_m);
+    for (const Handle<NPC>& npc : GameManager::LivingCharas()) add(*npc->_m, false);
+    if (Player::_m) add(*Player::_m, true);
     return neighbours;
 }
 
+/// Walls, furniture and whatever else lies about: everything but the characters.
+engine::QueryFilter Scenery() {
+    return {.accept = [](const engine::Collider& collider) { return !IsCharacter(collider); }};
+}
+
 float DepthInScenery(const std::vector<Vec3>& hull) {
-    const engine::QueryFilter scenery{
-        .accept = [](const engine::Collider& collider) { return !IsCharacter(collider); }};
     float deepest = 0;
-    for (const engine::Intrusion& intrusion : engine::OverlapHull(hull, scenery)) {
+    for (const engine::Intrusion& intrusion : engine::OverlapHull(hull, Scenery())) {
         deepest = std::max(deepest, intrusion.depth);
     }
     return deepest;
 }
 
-/// Spots already found to be in something: a shape moved by some distance reaches no more than that distance less
-/// deep into anything, so the spots nearer to one than its depth need no look of their own.
-class Misses {
-public:
-    bool Rules(Vec3 spot) const {
-        return std::ranges::any_of(
-            _misses, [&](const auto& miss) { return glm::distance(miss.first, spot) < miss.second - kRoomSlack; });
-    }
-
-    /// Whether the shape at `spot` is clear.
-    bool Try(Vec3 spot, const std::vector<Vec3>& hull) {
-        const float depth = DepthInScenery(hull);
-        if (depth <= kRoomSlack) return true;
-        _misses.emplace_back(spot, depth);
-        return false;
-    }
-
-private:
-    std::vector<std::pair<Vec3, float>> _misses;
-};
-
-bool IsClearOfOthers(Vec3 feet, const Room& room, const std::vector<Neighbour>& neighbours) {
+/// The largest share of its size at which a body of `room` at `feet` keeps out of everyone else's room.
+float LargestAmongOthers(Vec3 feet, const Room& room, const std::vector<Neighbour>& neighbours) {
+    float largest = 1;
     for (const Neighbour& other : neighbours) {
-        const bool isLevel = other.feet.y < feet.y + room.height && feet.y < other.feet.y + other.room.height;
+        if (feet.y >= other.feet.y + other.room.height) continue;
         const float apart = glm::length(Vec2(other.feet.x - feet.x, other.feet.z - feet.z));
-        if (isLevel && apart < room.radius + other.room.radius) return false;
+        largest = std::min(largest,
+                           std::max((apart - other.room.radius) / room.radius, (other.feet.y - feet.y) / room.height));
     }
-    return true;
+    return largest;
 }
 
-/// The body's box turned to `yawDeg`, from just above the feet.
-std::vector<Vec3> BodyBox(Vec3 feet, const Room& room, float yawDeg) {
-    const Quat turn = engine::AngleAxis(yawDeg, engine::kUp);
-    std::vector<Vec3> corners;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner((i & 1) ? room.body.max.x : room.body.min.x,
-                          (i & 2) ? room.body.max.y : std::max(room.body.min.y, 2 * kStepHeight),
-                          (i & 4) ? room.body.max.z : room.body.min.z);
-        corners.push_back(feet + turn * corner);
+/// The largest of the sizes that `share` allows, or 0 when it is less than the smallest.
+float SizeWithin(float share) {
+    const auto size = std::ranges::find_if(kSizes, [&](float size) { return size <= share + 1e-4f; });
+    return size == std::end(kSizes) ? 0 : *size;
+}
+
+/// The next of the sizes above `size`; more than any when it is the largest.
+float LargerSize(float size) {
+    float larger = 2;
+    for (const float each : kSizes) {
+        if (each > size) larger = each;
     }
-    return corners;
+    return larger;
+}
+
+/// Around a spot, nearest first.
+const std::vector<Vec2>& SpotsAround() {
+    static const std::vector<Vec2> spots = [] {
+        std::vector<Vec2> around;
+        const int reach = static_cast<int>(kFarthestSpot / kSpotPitch);
+        for (int i = -reach; i <= reach; ++i) {
+            for (int j = -reach; j <= reach; ++j) {
+                const Vec2 spot = Vec2(i, j) * kSpotPitch;
+                if (glm::length(spot) <= kFarthestSpot) around.push_back(spot);
+            }
+        }
+        std::ranges::stable_sort(around, {}, [](Vec2 spot) { return glm::length(spot); });
+        return around;
+    }();
+    return spots;
 }
 
 constexpr int kHeadings = 8;
@@ -181,34 +185,66 @@ Room RoomOf(const engine::SceneObject& figure) {
 Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
     const Room room = RoomOf(figure);
     if (room.body.IsEmpty()) return {pos};
-    const std::vector<Neighbour> neighbours = NeighboursOf(pos, figure);
+    if (LargestAmongOthers(pos, room, NeighboursOf(pos, figure, room.radius + kLargestRoom)) >= 1 &&
+        IsOnSameFloor(pos, pos) && DepthInScenery(Cylinder(pos, room)) <= kRoomSlack) {
+        return {pos};
+    }
 
-    std::vector<Vec3> spots{pos};
-    for (int ring = 1; ring <= kRoomRings; ++ring) {
-        for (int i = 0; i < kRoomSpotsPerRing; ++i) {
-            const float stagger = 0.5f * static_cast<float>(ring % 2);
-            const float yawDeg = 360.0f * (static_cast<float>(i) + stagger) / kRoomSpotsPerRing;
-            spots.push_back(pos + Along(yawDeg) * (kRoomRingPitch * static_cast<float>(ring)));
+    // The others are taken as they stand, but the player may turn at any moment.
+    FloorPlan plan(pos, kFarthestSpot + room.radius + kRoomSlack, Scenery());
+    std::vector<Neighbour> players;
+    for (const Neighbour& other : NeighboursOf(pos, figure, kFarthestSpot + room.radius + kLargestRoom)) {
+        if (other.isPlayer) {
+            players.push_back(other);
+        } else {
+            plan.AddBody(other.feet, other.yawDeg, other.room.body);
         }
     }
-    std::erase_if(spots,
-                  [&](Vec3 spot) { return !IsClearOfOthers(spot, room, neighbours) || !IsOnSameFloor(pos, spot); });
-
-    Misses turning;
-    for (const Vec3 spot : spots) {
-        if (!turning.Rules(spot) && turning.Try(spot, Cylinder(spot, room))) return {spot};
-    }
+    // The largest size first; at that size, a spot near before one further off, room to turn before room to face one
+    // way, and then the nearest. Only where there is no room left inside, a spot through a doorway.
+    Stance best{pos, {}, 0, false};
+    bool isBestNear = false;
+    const auto needs = [&](bool isNear, bool turns) {
+        const bool ranksHigher = isNear != isBestNear ? isNear : turns && best.yawDeg;
+        return ranksHigher && best.scale > 0 ? best.scale : LargerSize(best.scale);
+    };
     const float firstYawDeg = figure.Euler().y;
-    std::array<Misses, kHeadings> facing;
-    for (const Vec3 spot : std::span(spots).first(std::min<std::size_t>(spots.size(), kFacingSpots))) {
-        for (int heading = 0; heading < kHeadings; ++heading) {
-            const float yawDeg = firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings;
-            if (!facing[heading].Rules(spot) && facing[heading].Try(spot, BodyBox(spot, room, yawDeg))) {
-                return {spot, yawDeg};
+    for (const bool throughDoorways : {false, true}) {
+        if (best.scale > 0) break;
+        for (const Vec2 offset : SpotsAround()) {
+            const bool isNear = glm::length(offset) <= kNearSpot;
+            if (needs(isNear, true) > 1) break;
+            const Vec3 above = pos + Vec3(offset.x, 0, offset.y);
+            const std::optional<FloorPlan::Spot> spot = plan.SpotAt(above, room.radius + kRoomSlack);
+            if (!spot) continue;
+            const float amongOthers = SizeWithin(LargestAmongOthers(spot->Feet(), room, players));
+            if (amongOthers < needs(isNear, true)) continue;
+
+            const float turning =
+                SizeWithin(std::min(amongOthers, spot->LargestTurning(room, kRoomSlack, needs(isNear, true))));
+            if (turning >= needs(isNear, true) && plan.IsInSight(pos, above, throughDoorways)) {
+                best = {spot->Feet(), {}, turning};
+                isBestNear = isNear;
+            }
+            for (int heading = 0; heading < kHeadings && amongOthers >= needs(isNear, false); ++heading) {
+                const float yawDeg = firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings;
+                const float least = needs(isNear, false);
+                const float facing =
+                    SizeWithin(std::min(amongOthers, spot->LargestFacing(room, yawDeg, kRoomSlack, least)));
+                if (facing < least) continue;
+                if (!plan.IsInSight(pos, above, throughDoorways)) break;
+                best = {spot->Feet(), yawDeg, facing};
+                isBestNear = isNear;
             }
         }
     }
-    return {pos, {}, false};
+    return best.scale > 0 ? best : Stance{pos, {}, 1, false};
+}
+
+void Take(engine::SceneObject& figure, const Stance& stance) {
+    figure.SetPosition(stance.feet);
+    if (stance.yawDeg) figure.SetEuler({0, *stance.yawDeg, 0});
+    if (stance.scale != 1) figure.SetLocalScale(figure.LocalScale() * stance.scale);
 }
 
 bool IsWayClear(const engine::Collider& body, float yawDeg) {

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/queries.h"
 #include "engine/render/renderer.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
+#include "npc/population/plans.h"
 #include "npc/serifu.h"
 #include "npc/species.h"
 
@@ -60,6 +63,54 @@ TEST_F(PopulationTest, AForcedSpeciesStandsInEvenForAoiWithTheHugeArms) {
     Game().Teleport({-149, -1.3f, 25}, 180);
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Named("HugeArmsAoi")); }));
     EXPECT_TRUE(Named("HugeArmsAoi")->_isPig);
+}
+
+/// How deep walls and furniture reach into the body as it is drawn now.
+float DepthInScenery(const NPC& npc) {
+    const engine::QueryFilter scenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
+    float deepest = 0;
+    for (const auto& animator : npc._m->GetComponentsInChildren<engine::Animator>()) animator->PoseNow();
+    for (const auto& skinned : npc._m->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+        for (const std::vector<Vec3>& part : skinned->PosedParts()) {
+            for (const engine::Intrusion& intrusion : engine::OverlapHull(part, scenery)) {
+                deepest = std::max(deepest, intrusion.depth);
+            }
+        }
+    }
+    return deepest;
+}
+
+TEST_F(PopulationTest, AnAnimalCulledWhereItHasNoRoomComesBackFittedIn) {
+    EnterGame();
+    GoToEmptyField();
+    GameManager::_charaPopDataList.clear();
+
+    // A planned record stands where it is put, as its template is: in the warehouse's far corner an elephant is drawn
+    // through the walls. Culled, it comes back where it fits.
+    const Vec3 corner{-7.198303f, AnimalManager::kSchoolFloorY[0], 79.73662f};
+    const Handle<NPC> planned =
+        CharaPopData::Repop({._name = "Cornered", ._prefab = "indian_elephant", ._isAnimal = true, ._pos = corner});
+    const Vec3 templateSize = planned->_m->LocalScale();
+    EXPECT_LT(glm::distance(planned->_t->Position(), corner), 0.01f);
+    EXPECT_GT(DepthInScenery(*planned), 0.1f);
+
+    const CharaPopData snapshot = CharaPopData::From(*planned);
+    planned->Destroy();
+    Game().Wait(0);
+    const Handle<NPC> returned = CharaPopData::Repop(snapshot);
+    EXPECT_LE(DepthInScenery(*returned), 0.1f);
+    EXPECT_LT(returned->_m->LocalScale().x, templateSize.x);
+    returned->Destroy();
+    Game().Wait(0);
+
+    // Where it has room, it comes back just as it was.
+    const Handle<NPC> culled = NPCAnimal::Add("indian_elephant", "Roomy", kField + Vec3(0, 0, 8));
+    const CharaPopData roomySnapshot = CharaPopData::From(*culled);
+    culled->Destroy();
+    Game().Wait(0);
+    const Handle<NPC> roomy = CharaPopData::Repop(roomySnapshot);
+    EXPECT_LT(glm::distance(roomy->_t->Position(), kField + Vec3(0, 0, 8)), 0.01f);
+    EXPECT_EQ(roomy->_m->LocalScale(), templateSize);
 }
 
 class FilterTest : public NpcTest, public testing::WithParamInterface<std::string> {};

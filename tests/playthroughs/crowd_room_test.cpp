@@ -29,9 +29,6 @@ constexpr float kTolerance = 0.1f;
 
 constexpr int kHeadings = 8;
 
-/// Their places are given, and so is the head or the ponytail grown five times over that reaches into the wall.
-constexpr std::string_view kGrownOutOfTheirPlaces[] = {"HugeFaceAoi", "LongPonyTailAoi"};
-
 /// Between two spots of a spawn box, at most.
 constexpr float kGridPitch = 2;
 
@@ -107,23 +104,27 @@ struct Kind {
     float reach;  ///< The farthest that it is drawn from its upright axis.
     float top;
     Handle<NPC> figure;  ///< Kept far off, to be placed as the game places its like.
+    Vec3 size{1};        ///< Its own scale, as it was brought in.
 
     /// Whatever way it turns, it stays within this.
-    Hull Cylinder(Vec3 feet) const {
+    Hull Cylinder(Vec3 feet, float scale) const {
         Hull cylinder;
         for (int i = 0; i < 16; ++i) {
             const float angle = glm::radians(360.0f * static_cast<float>(i) / 16);
             // The polygon's sides must lie outside the circle.
-            const Vec3 rim = Vec3(std::sin(angle), 0, std::cos(angle)) * reach / std::cos(glm::pi<float>() / 16);
+            const Vec3 rim =
+                Vec3(std::sin(angle), 0, std::cos(angle)) * scale * reach / std::cos(glm::pi<float>() / 16);
             cylinder.push_back(feet + rim + engine::kUp * kTolerance);
-            cylinder.push_back(feet + rim + engine::kUp * top);
+            cylinder.push_back(feet + rim + engine::kUp * scale * top);
         }
         return cylinder;
     }
 
-    std::vector<Hull> Placed(Vec3 feet, float yawDeg) const {
-        const Mat4 toWorld =
-            glm::translate(Mat4(1), feet) * glm::rotate(Mat4(1), glm::radians(yawDeg), Vec3(engine::kUp));
+    /// Drawn at `feet`, turned to `yawDeg` and grown or shrunk about its feet to `scale`.
+    std::vector<Hull> Placed(Vec3 feet, float yawDeg, float scale = 1) const {
+        const Mat4 toWorld = glm::translate(Mat4(1), feet) *
+                             glm::rotate(Mat4(1), glm::radians(yawDeg), Vec3(engine::kUp)) *
+                             glm::scale(Mat4(1), Vec3(scale));
         std::vector<Hull> placed;
         for (const Hull& part : parts) {
             Hull moved;
@@ -135,7 +136,7 @@ struct Kind {
 };
 
 Kind Capture(const NPC& npc, std::string name) {
-    Kind kind{std::move(name), npc._isAnimal, {}, 0, 0};
+    Kind kind{std::move(name), npc._isAnimal, {}, 0, 0, {}, npc._m->LocalScale()};
     const Mat4 toLocal = glm::inverse(glm::translate(Mat4(1), npc._m->Position()) *
                                       glm::rotate(Mat4(1), glm::radians(npc._m->Euler().y), Vec3(engine::kUp)));
     for (const Hull& part : DrawnParts(*npc._m)) {
@@ -177,8 +178,9 @@ Vec3 OnFloor(Vec3 spot) {
 struct Tally {
     int cut = 0;
     int placed = 0;
-    int tooBig = 0;  ///< Of those cut in, the ones that fit nowhere near the spot, as the game found.
-    int oneWay = 0;  ///< Those that fit only facing one way, and are put so.
+    int tooBig = 0;   ///< Those that fit nowhere near the spot, as the game found.
+    int oneWay = 0;   ///< Those that fit only facing one way, and are put so.
+    int smaller = 0;  ///< Those brought in smaller than they are, to fit.
     std::string worst;
     float worstDepth = 0;
     double slowestMs = 0;
@@ -249,13 +251,18 @@ protected:
         const Vec3 feet = OnFloor(stance.feet);
         ++tally.placed;
         tally.oneWay += stance.yawDeg.has_value();
+        tally.tooBig += !stance.fits;
+        if (stance.scale != 1) {
+            ++tally.smaller;
+            ++_smallerKinds[fmt::format("{} at {:.2f}", kind.name, stance.scale)];
+        }
         bool cuts = false;
-        if (engine::OverlapHull(kind.Cylinder(feet), kScenery).empty()) return false;
+        if (engine::OverlapHull(kind.Cylinder(feet, stance.scale), kScenery).empty()) return false;
         // Turned as the game turns it, or every way when it may turn as it likes.
         const float firstYawDeg = stance.yawDeg.value_or(0);
         for (int heading = 0; heading < (stance.yawDeg ? 1 : kHeadings) && !cuts; ++heading) {
             const std::vector<Hull> placed =
-                kind.Placed(feet, firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings);
+                kind.Placed(feet, firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings, stance.scale);
             if (DeepestScenery({Merged(placed)}).first <= kTolerance) continue;
             const auto [depth, what] = DeepestScenery(placed);
             if (depth <= kTolerance) continue;
@@ -267,20 +274,23 @@ protected:
             }
         }
         if (cuts) ++_cutKinds[kind.name];
-        (stance.fits ? tally.cut : tally.tooBig) += cuts;
+        tally.cut += cuts;
         return cuts;
     }
 
     std::vector<CharaPopData> _records;
     std::vector<Kind> _kinds;
     std::map<std::string, int> _cutKinds;
+    std::map<std::string, int> _smallerKinds;
 };
 
 void Print(const std::map<std::string, Tally>& tallies) {
     for (const auto& [place, tally] : tallies) {
         std::cout << fmt::format(
-            "{:36} {:5} of {:6} cut in, {:4} fit nowhere near, {:4} only one way; slowest placing {:4.1f} ms{}{}\n",
-            place, tally.cut, tally.placed, tally.tooBig, tally.oneWay, tally.slowestMs,
+            "{:36} {:5} of {:6} cut in, {:4} fit nowhere near, {:4} only one way, {:4} smaller; slowest placing "
+            "{:4.1f} "
+            "ms{}{}\n",
+            place, tally.cut, tally.placed, tally.tooBig, tally.oneWay, tally.smaller, tally.slowestMs,
             tally.worst.empty() ? "" : "; worst ", tally.worst);
     }
 }
@@ -322,12 +332,8 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoWallsOrFurnitureWhereverTheyAppear) {
             const float yawDeg = record._angle ? record._angle->y : 360.0f * heading / kHeadings;
             const auto [depth, what] = DeepestScenery(kind.Placed(feet, yawDeg));
             if (depth <= kTolerance) continue;
-            if (std::ranges::find(kGrownOutOfTheirPlaces, record._name) != std::end(kGrownOutOfTheirPlaces)) {
-                ++tally.tooBig;
-            } else {
-                ++tally.cut;
-                ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", record._name, depth, what);
-            }
+            ++tally.cut;
+            ADD_FAILURE() << fmt::format("{} is drawn {:.2f} into {}", record._name, depth, what);
             break;
         }
     }
@@ -346,6 +352,9 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoWallsOrFurnitureWhereverTheyAppear) {
 
     Print(tallies);
     for (const auto& [kind, count] : _cutKinds) std::cout << fmt::format("{:50} {:5} placements cut in\n", kind, count);
+    for (const auto& [kind, count] : _smallerKinds) {
+        std::cout << fmt::format("{:50} {:5} placements brought in smaller\n", kind, count);
+    }
     EXPECT_EQ(Total(tallies), 0);
 }
 
@@ -374,7 +383,6 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
         struct Body {
             std::string name;
             std::vector<Hull> parts;
-            bool fits = true;
         };
         std::vector<Body> bodies{{"the player", DrawnParts(*Player::_m)}};
         std::vector<const Kind*> placed;
@@ -382,10 +390,10 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
         for (int i = 0; i < kCrowd && i < static_cast<int>(spots.size()); ++i, ++turn) {
             const Kind& kind = _kinds[turn % _kinds.size()];
             const Vec3 spot = spots[(i * spots.size()) / kCrowd];
-            const Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
-            kind.figure->_t->SetPosition(OnFloor(stance.feet));
-            if (stance.yawDeg) kind.figure->_t->SetEuler({0, *stance.yawDeg, 0});
-            bodies.push_back({kind.name, DrawnParts(*kind.figure->_m), stance.fits});
+            Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
+            stance.feet = OnFloor(stance.feet);
+            Footing::Take(*kind.figure->_m, stance);
+            bodies.push_back({kind.name, DrawnParts(*kind.figure->_m)});
             placed.push_back(&kind);
         }
 
@@ -394,16 +402,14 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
             for (std::size_t j = i + 1; j < bodies.size(); ++j) {
                 const float depth = DeepestBetween(bodies[i].parts, bodies[j].parts);
                 if (depth <= kTolerance) continue;
-                // One that fits nowhere near, as the game found, stays where it was put; the rest must keep clear.
-                if (!bodies[i].fits || !bodies[j].fits) {
-                    ++tally.tooBig;
-                    continue;
-                }
                 ++tally.cut;
                 tally.worst = fmt::format("{} {:.2f} into {}", bodies[i].name, depth, bodies[j].name);
             }
         }
-        for (const Kind* kind : placed) kind->figure->_t->SetPosition(Vec3(0, 300, -400));
+        for (const Kind* kind : placed) {
+            kind->figure->_t->SetPosition(Vec3(0, 300, -400));
+            kind->figure->_m->SetLocalScale(kind->size);
+        }
     }
     Print(tallies);
     EXPECT_EQ(Total(tallies), 0);
