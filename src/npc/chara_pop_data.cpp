@@ -2,6 +2,7 @@
 
 #include "characters/avatar.h"
 #include "core/objects.h"
+#include "core/timers.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "game/game_manager.h"
@@ -47,8 +48,14 @@ void RestoreState(NPC& npc, const CharaPopData& d) {
     npc._OnFirstInit = d._OnFirstInit;
 }
 
+/// A size is given twice, the second time over whatever the newcomer's first frames made of it.
+constexpr float kScaleAgainSec = 0.1f;
+
 void RestoreLook(NPC& npc, const CharaPopData& d) {
-    if (d._scale) Com::SC(npc._m, *d._scale);
+    if (d._scale) {
+        Com::SC(npc._m, *d._scale);
+        Com::SetTimeout([m = npc._m, scale = *d._scale] { Com::SC(m, scale); }, kScaleAgainSec).BindTo(npc._m);
+    }
     if (d._angle) npc._t->SetLocalEuler(*d._angle);
     if (d._angle || d._isFreezUntilTouch) npc._nowTween.Kill();
     if (d._layer) GameManager::SetLayer(npc._m, *d._layer);

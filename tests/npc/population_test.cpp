@@ -113,6 +113,19 @@ TEST_F(PopulationTest, AnAnimalCulledWhereItHasNoRoomComesBackFittedIn) {
     EXPECT_EQ(roomy->_m->LocalScale(), templateSize);
 }
 
+TEST_F(PopulationTest, ARecordsSizeIsGivenAgainATenthOfASecondLater) {
+    EnterGame();
+    GoToEmptyField();
+    const Handle<NPC> big = CharaPopData::Repop(
+        {._name = "Big", ._prefab = "rabbit", ._isAnimal = true, ._pos = kField + Vec3(0, 0, 8), ._scale = 5});
+    EXPECT_EQ(big->_m->LocalScale(), Vec3(5));
+    big->_m->SetLocalScale(Vec3(1));
+    Game().Wait(0.05f);
+    EXPECT_EQ(big->_m->LocalScale(), Vec3(1));
+    Game().Wait(0.1f);
+    EXPECT_EQ(big->_m->LocalScale(), Vec3(5));
+}
+
 class FilterTest : public NpcTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(FilterTest, DecidesWhoAppears) {
@@ -134,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(, FilterTest, testing::Values("Both", "Animal", "Human"
 
 TEST_F(PopulationTest, NoGeneralLineRepeatsBeforeAllHaveBeenSaid) {
     Store().SetInt("toukouCount", 4);
+    Com::_isEn = false;
     Serifu::Init();
     std::set<std::string> said;
     const std::size_t girlsOwn = Serifu::GirlLines().size() - 1;
