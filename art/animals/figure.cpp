@@ -20,6 +20,9 @@ constexpr int kBodyTexels = 176;
 constexpr int kPieceTexels = 72;
 constexpr int kLimbTexels = 40;
 
+/// How much further than it stands an animal's head goes in a stride or a blow, for the length of its body.
+constexpr float kHeadThrow = 0.1f;
+
 std::vector<std::string> BoneNames(const std::string& path) {
     std::vector<std::string> names;
     std::istringstream stream(path);
@@ -206,6 +209,20 @@ Animal Figure::Finish(float mass) {
     const Vec3 high(torso.max.x, glm::clamp(face.max.y, torso.max.y, torso.max.y * 1.15f),
                     std::max(torso.max.z, face.Center().z));
     AddBoxCollider(model.nodes[0], (low + high) / 2.0f, high - low);
+
+    // A second box takes in the head and whatever else is drawn ahead of the first, so that whoever the animal walks
+    // into meets a box before its head. A stride or a blow throws the head further forward than it stands.
+    Mesh ahead;
+    std::ranges::copy_if(whole.vertices, std::back_inserter(ahead.vertices),
+                         [&](const Vertex& vertex) { return vertex.position.z > high.z; });
+    if (!ahead.vertices.empty()) {
+        const Bounds drawn = BoundsOf(ahead);
+        const Vec3 aheadLow(std::min(drawn.min.x, low.x), drawn.min.y, high.z);
+        const Vec3 aheadHigh(std::max(drawn.max.x, high.x), drawn.max.y, drawn.max.z + kHeadThrow * torso.Size().z);
+        // A node holds one box, and what looks for the animal's box wants the first.
+        model.nodes.push_back(Node{.name = "Front", .parent = 0});
+        AddBoxCollider(model.nodes.back(), (aheadLow + aheadHigh) / 2.0f, aheadHigh - aheadLow);
+    }
     AddRigidBody(model.nodes[0], {.mass = mass});
     return std::move(_animal);
 }

@@ -192,7 +192,7 @@ Timeline SwingLegs() {
 }  // namespace
 
 std::vector<Motion> RoleMotions() {
-    const Arm light = Arm{{0.3f, -1, -0.04f}, {0.34f, -1, 0.16f}}.Flex(22),
+    const Arm light = Arm{{0.24f, -1, -0.04f}, {0.27f, -1, 0.16f}}.Flex(22),
               waving = Arm{{1, 0.1f, 0.3f}, {0.1f, 1, 0.15f}}.Palm(kAhead).Open();
     const Stance star =
         kStand.Both(Straight({1, 0.35f, -0.1f}).Palm(kAhead)).Both(Foot(0.26f, 0).Pitch(20).Splay(25)).Head(8, 20);

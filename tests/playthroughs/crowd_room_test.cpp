@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include "core/clips.h"
+#include "core/timers.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -213,20 +215,14 @@ protected:
         return kind;
     }
 
-    /// One of each species and model.
-    void CaptureKinds() {
-        const Vec3 aloft(0, 300, -400);
-        const auto keep = [&](const Handle<NPC>& npc, std::string name) {
-            ASSERT_TRUE(npc) << name;
-            _kinds.push_back(Keep(npc, std::move(name)));
-        };
-        std::vector<std::string> species;
-        for (int i = 0; i < 400 && species.size() < 30; ++i) {
-            const std::string name(AnimalManager::GetRandomAnimalPrefab());
-            if (std::ranges::find(species, name) == species.end()) species.push_back(name);
+    /// Every species and model: its template, and whether it is an animal's.
+    static std::vector<std::pair<std::string, bool>> EveryKind() {
+        std::vector<std::pair<std::string, bool>> kinds;
+        for (int i = 0; i < 400 && kinds.size() < 30; ++i) {
+            const std::pair<std::string, bool> kind(AnimalManager::GetRandomAnimalPrefab(), true);
+            if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
         }
-        species.push_back("whitebear");
-        for (const std::string& name : species) keep(NPCAnimal::Add(name, "Kind_" + name, aloft), name);
+        kinds.emplace_back("whitebear", true);
         std::vector<std::string> models = Com::_fbxNameArray_schoolUniform;
         for (const char* town :
              {"man-astronaut_Rig", "man-basketball-player_Rig", "man-business_Rig", "man-casual_Rig", "man-chef_Rig",
@@ -237,7 +233,23 @@ protected:
         }
         std::ranges::sort(models);
         models.erase(std::ranges::unique(models).begin(), models.end());
-        for (const std::string& model : models) keep(NPCManager::AddHuman(model, aloft, "Kind_Human"), model);
+        for (std::string& model : models) kinds.emplace_back(std::move(model), false);
+        return kinds;
+    }
+
+    static Handle<NPC> Bring(const std::pair<std::string, bool>& kind, Vec3 pos) {
+        const auto& [name, isAnimal] = kind;
+        if (isAnimal) return NPCAnimal::Add(name, "Kind_" + name, pos);
+        return NPCManager::AddHuman(name, pos, "Kind_Human");
+    }
+
+    /// One of each species and model.
+    void CaptureKinds() {
+        for (const auto& kind : EveryKind()) {
+            const Handle<NPC> npc = Bring(kind, Vec3(0, 300, -400));
+            ASSERT_TRUE(npc) << kind.first;
+            _kinds.push_back(Keep(npc, kind.first));
+        }
     }
 
     /// Puts `kind` where the crowd's spawn would put it, turns it every way that it may face there, and tells whether
@@ -413,6 +425,70 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
     }
     Print(tallies);
     EXPECT_EQ(Total(tallies), 0);
+}
+
+/// However hard it pushes, whoever walks or charges at the player stops at the player's box, and is drawn no deeper.
+TEST_F(CrowdRoomTest, NobodyWalksOrChargesIntoThePlayer) {
+    GameManager::DestroyCharas([](NPC&) { return true; });
+    GameManager::_charaPopDataList.clear();
+    AnimalManager::_popPosList.clear();
+
+    // On the sports ground, far from any wall.
+    const Vec3 field(-110, -1.3f, 170);
+    constexpr float kStartApart = 5;
+    constexpr double kSec = 8;
+    constexpr double kFrameSec = 1.0 / 30;
+    enum class Approach { Walks, Charges };
+    struct Worst {
+        float depth = 0;
+        double atSec = 0;
+    };
+    std::vector<std::string> intruders;
+    for (const auto& kind : EveryKind()) {
+        for (const Approach approach : {Approach::Walks, Approach::Charges}) {
+            Game().Teleport(field, 0);
+            Game().Wait(0.2);
+            const Handle<NPC> npc = Bring(kind, field + Vec3(0, 0, kStartApart));
+            ASSERT_TRUE(npc) << kind.first;
+            npc->_t->SetPosition(field + Vec3(0, 0, kStartApart));
+            npc->_t->SetEuler({0, 180, 0});
+            // A newcomer may strike a pose as it walks, which is not what is measured here.
+            npc->_anime_force_label.clear();
+            npc->_now_walk_motion = "walk";
+            if (approach == Approach::Walks) {
+                npc->_follow = Player::_m;
+                npc->_followStartTime = Com::GameTime();
+            } else {
+                npc->_isAttackMode = true;
+            }
+            Worst worst;
+            bool reached = false;
+            for (double sec = 0; sec < kSec; sec += kFrameSec) {
+                Player::_mutekiTime = 1;
+                Game().Wait(kFrameSec);
+                // The snack that comes every few minutes stops everyone until it is taken.
+                if (GameManager::_isUI && Shows("Snack time!")) Game().TapText("OK");
+                for (const engine::SceneObject* figure : {&*npc->_m, &*Player::_m}) {
+                    for (const auto& animator : figure->GetComponentsInChildren<engine::Animator>()) {
+                        animator->PoseNow();
+                    }
+                }
+                reached |= npc->_isHitPlayer;
+                // A blow is meant to land: while it swings, what it strikes with may reach into the player.
+                if (npc->_isActionNow) continue;
+                const float depth = DeepestBetween(DrawnParts(*npc->_m), DrawnParts(*Player::_m));
+                if (depth > worst.depth) worst = {depth, sec};
+            }
+            const char* how = approach == Approach::Walks ? "walks" : "charges";
+            EXPECT_TRUE(reached) << kind.first << " never " << how << " up to the player";
+            if (worst.depth > kTolerance) {
+                intruders.push_back(
+                    fmt::format("{} {} {:.2f} into the player at {:.1f} s", kind.first, how, worst.depth, worst.atSec));
+            }
+            npc->Destroy();
+        }
+    }
+    EXPECT_THAT(intruders, testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/queries.h"
 #include "game/game_manager.h"
@@ -23,6 +24,8 @@ constexpr Vec3 kField{-107, -1.3f, 165};
 constexpr Vec3 kFlat{1, 0, 1};
 constexpr double kButtonPatienceSec = 6;
 constexpr double kChargeSec = 1.5;
+constexpr float kRestSpeed = 0.05f;
+constexpr double kRollSec = 10;
 constexpr float kSlowDownDistance = 0.2f;
 constexpr double kLandingSec = 3;
 constexpr int kMotionPages = 9;
@@ -196,6 +199,10 @@ bool PlayTest::Charge(ObjectHandle thing, Vec3 start, const std::function<bool()
 }
 
 void PlayTest::WalkUpTo(ObjectHandle thing, const std::function<bool()>& isThere) {
+    // What was thrown may still be rolling, away from where the walk would start.
+    const Handle<engine::RigidBody> body = thing->GetComponentInChildren<engine::RigidBody>();
+    const bool isAtRest = WaitUntil([&] { return !body || glm::length(body->Velocity()) < kRestSpeed; }, kRollSec);
+    if (!isAtRest) throw std::runtime_error(thing->Name() + " never comes to rest");
     const Bounds bounds = BoundsOf(*thing);
     std::vector<Vec3> starts = SpotsAround(bounds, thing);
 

@@ -109,19 +109,20 @@ Shape Cowlick(float height) {
 
 void AddPonytail(Figure& figure, Color ribbon) {
     // It ends above the shoulders, so that grown five times over it hangs down to the heels and not through the floor.
+    // It hangs close to the back, so that whoever stands behind meets the body before the hair.
     const Shape bulk = Strand({{kPonytailRoot + Vec3(0, -0.02f, 0.03f), 0.025f},
-                               {{0, 1.612f, -0.205f}, 0.04f, 0.036f},
-                               {{0, 1.605f, -0.255f}, 0.058f, 0.048f},
-                               {{0, 1.564f, -0.294f}, 0.072f, 0.056f},
-                               {{0, 1.508f, -0.305f}, 0.076f, 0.06f},
-                               {{0, 1.44f, -0.285f}, 0.06f, 0.048f},
-                               {{0, 1.377f, -0.27f}, 0.036f, 0.03f},
-                               {{0, 1.32f, -0.29f}, 0}},
+                               {{0, 1.612f, -0.19f}, 0.04f, 0.032f},
+                               {{0, 1.605f, -0.212f}, 0.058f, 0.04f},
+                               {{0, 1.564f, -0.222f}, 0.07f, 0.045f},
+                               {{0, 1.508f, -0.224f}, 0.074f, 0.046f},
+                               {{0, 1.44f, -0.21f}, 0.058f, 0.04f},
+                               {{0, 1.377f, -0.202f}, 0.034f, 0.024f},
+                               {{0, 1.32f, -0.215f}, 0}},
                               8);
-    const Shape wisp = Strand({{{0.025f, 1.576f, -0.27f}, 0.03f},
-                               {{0.058f, 1.508f, -0.285f}, 0.034f},
-                               {{0.062f, 1.44f, -0.265f}, 0.024f},
-                               {{0.09f, 1.377f, -0.26f}, 0}},
+    const Shape wisp = Strand({{{0.025f, 1.576f, -0.21f}, 0.026f},
+                               {{0.058f, 1.508f, -0.215f}, 0.03f},
+                               {{0.062f, 1.44f, -0.205f}, 0.022f},
+                               {{0.09f, 1.377f, -0.2f}, 0}},
                               4);
     figure.hair += figure.OnChain(Enlarged(bulk + wisp.BothSides()), {"BackHair1", "BackHair2"}, 0.12f);
     figure.trim += figure.OnHead(Bow(0.125f, ribbon).Turn({-48, 180, 0}).Move({0, 1.645f, -0.175f}));

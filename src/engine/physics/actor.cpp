@@ -197,6 +197,16 @@ void Actor::EndStep() {
     _body->_angularVelocity = FromBullet(_bullet->getAngularVelocity());
 }
 
+void Actor::HoldBack(Vec3 offset, Vec3 wayIn) {
+    btTransform pose = _bullet->getWorldTransform();
+    pose.getOrigin() += ToBullet(offset);
+    _bullet->setCenterOfMassTransform(pose);
+    const float inwards = std::max(glm::dot(_body->_velocity, wayIn), 0.0f);
+    _body->_velocity -= wayIn * inwards;
+    _bullet->setLinearVelocity(ToBullet(_body->_velocity));
+    _bullet->activate();
+}
+
 void Actor::WritePose() {
     const btTransform pose = _bullet->getWorldTransform() * _bodyInObject.inverse();
     _localBeforeStep = _object->LocalPose();

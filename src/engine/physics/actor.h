@@ -72,6 +72,9 @@ public:
     void BeginStep();
     void EndStep();
 
+    /// After the step: moves the body by `offset`, and takes away its speed along `wayIn`, a unit vector.
+    void HoldBack(Vec3 offset, Vec3 wayIn);
+
     /// The step's result becomes the object's transform. Objects above it must have been written first.
     void WritePose();
 

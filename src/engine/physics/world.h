@@ -60,6 +60,12 @@ public:
     std::vector<Overlap> FindOverlaps(btCollisionShape& probe, const btTransform& pose, const PartFilter& filter);
 
 private:
+    /// A loose body about a pusher, and how deep it was in it before the step.
+    struct Neighbour {
+        Actor* pusher;
+        Actor* actor;
+        float depth;
+    };
     struct Link {
         std::unique_ptr<btTypedConstraint> constraint;
         const Actor* own = nullptr;
@@ -79,10 +85,14 @@ private:
     void Disconnect(Link& link);
 
     void StopAtThinWalls(Actor& actor);
+    std::vector<Neighbour> NeighboursOfPushers();
+    void HoldOut(const std::vector<Neighbour>& neighbours);
     void WritePoses();
     void CollectTouches();
     void Feel(const Actor& pusher);
 
+    /// How deep the two bodies reach into each other as they stand in Bullet, and the way out for `probe`.
+    float DepthBetween(Actor& probe, Actor& other, Vec3& wayOut);
     void ForEachActor(const btVector3& min, const btVector3& max, const std::function<void(Actor&)>& visit);
     void ForEachPart(const btVector3& min, const btVector3& max, const PartFilter& filter, const PartVisitor& visit);
 

@@ -115,4 +115,11 @@ std::vector<Overlap> World::FindOverlaps(btCollisionShape& probe, const btTransf
     return overlaps;
 }
 
+float World::DepthBetween(Actor& probe, Actor& other, Vec3& wayOut) {
+    DeepestPoint deepest(probe.Bullet());
+    _bullet.contactPairTest(&probe.Bullet(), &other.Bullet(), deepest);
+    wayOut = FromBullet(deepest.normal);
+    return static_cast<float>(deepest.depth);
+}
+
 }  // namespace engine::physics

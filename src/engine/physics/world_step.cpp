@@ -19,6 +19,10 @@ constexpr float kLingerReach = 0.18f;
 /// Above the feet. The box overhangs the capsule, so on stairs it reaches over more than one step.
 constexpr float kKneeHeight = 0.5f;
 
+/// Farther from a pusher than this, nothing comes in in one step, short of a flying thing that the sweep stops.
+constexpr float kNeighbourReach = 0.5f;
+constexpr float kSinkTolerance = 0.002f;
+
 int DepthInScene(const Actor* actor) {
     int depth = 0;
     for (ObjectHandle above = actor->Object().Parent(); above; above = above->Parent()) ++depth;
@@ -36,13 +40,47 @@ void World::Step() {
     for (const Handle<CharacterController>& controller : _controllers) controller->FinishStep();
     Sync();
 
+    const std::vector<Neighbour> neighbours = NeighboursOfPushers();
     for (Actor* actor : _simulated) actor->BeginStep();
     _bullet.stepSimulation(kPhysicsStepSec, 0);
     for (Actor* actor : _simulated) actor->EndStep();
+    HoldOut(neighbours);
     WritePoses();
 
     CollectTouches();
     _contacts.Notify();
+}
+
+std::vector<World::Neighbour> World::NeighboursOfPushers() {
+    std::vector<Neighbour> neighbours;
+    for (Actor* pusher : _simulated) {
+        if (pusher->GetKind() != Actor::Kind::Pusher || pusher->Parts().empty()) continue;
+        btVector3 min, max;
+        pusher->Bullet().getAabb(min, max);
+        const btVector3 reach(kNeighbourReach, kNeighbourReach, kNeighbourReach);
+        ForEachActor(min - reach, max + reach, [&](Actor& other) {
+            if (other.GetKind() != Actor::Kind::Loose) return;
+            if (!needBroadphaseCollision(pusher->Bullet().getBroadphaseHandle(),
+                                         other.Bullet().getBroadphaseHandle())) {
+                return;
+            }
+            Vec3 wayOut;
+            neighbours.push_back({pusher, &other, DepthBetween(*pusher, other, wayOut)});
+        });
+    }
+    return neighbours;
+}
+
+// A pusher is put back after each step, so it would give way a little at every step to whatever leans on it, and a
+// walker that kept pushing would sink into it. Whatever has come deeper in than it was is set back, and loses its speed
+// inwards. What the pusher itself shoves, or what was in it before, is left to the simulation.
+void World::HoldOut(const std::vector<Neighbour>& neighbours) {
+    for (const auto& [pusher, actor, depthBefore] : neighbours) {
+        Vec3 wayOut;
+        const float depth = DepthBetween(*pusher, *actor, wayOut);
+        if (depth <= depthBefore + kSinkTolerance) continue;
+        actor->HoldBack(-wayOut * (depth - depthBefore), wayOut);
+    }
 }
 
 void World::WritePoses() {

@@ -147,6 +147,30 @@ TEST_F(ControllerTest, NudgesALooseThingWithoutChatter) {
     EXPECT_THAT(_log, ElementsAre("Figure+Crate", "Figure-?"));
 }
 
+/// Walks its body into whatever stands in the way, as hard as a charging animal.
+class Shover : public Script {
+    void FixedUpdate() override {
+        RigidBody& body = *Owner().GetComponent<RigidBody>();
+        body.AddForce(Vec3(0, 0, -3 - body.Velocity().z) * body.Mass() / kPhysicsStepSec);
+    }
+};
+
+TEST_F(ControllerTest, GivesNoWayToWhatLeansOnItButStillNudges) {
+    Floor();
+    const Handle<Walker> figure = Figure();
+    const ObjectHandle ox = Block("Ox", {-0.4f, 0, 0.3f}, {0.4f, 1.2f, 2.3f}, "{mass: 6}");
+    ox->AddComponent<Shover>();
+    RunSec(3);
+    EXPECT_NEAR(ox->Position().z, 0.2f + 1, 0.02f);  // its front against the front of the box
+    EXPECT_THAT(figure->Owner().Position(), IsNear(Vec3(0), 0.02f));
+
+    ox->GetComponent<Shover>()->SetEnabled(false);
+    figure->velocity.z = 4;
+    RunSec(1);
+    figure->velocity.z = 0;
+    EXPECT_GT(ox->Position().z, 1.5f);
+}
+
 TEST_F(ControllerTest, IsHitByAFlyingCubeUnlessItsLayerIsIgnored) {
     Floor();
     Physics().IgnoreLayerPair(8, 28);
