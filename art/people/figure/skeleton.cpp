@@ -30,7 +30,7 @@ constexpr BoneRow kTrunk[] = {
     {"Head",       "Neck",       kHeadJoint,                    "Head_M"},
     {"Head_null",  "Head",       kHeadCenter,                   "", false},
     {"BackHair1",  "Head_null",  Enlarged(kPonytailRoot),                 "Hair1_M", false},
-    {"BackHair2",  "BackHair1",  {0, 1.52f, -0.3f},             "Hair2_M", false},
+    {"BackHair2",  "BackHair1",  {0, 1.52f, -0.225f},           "Hair2_M", false},
 };
 
 constexpr BoneRow kSide[] = {
