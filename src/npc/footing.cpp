@@ -4,8 +4,10 @@
 #include <cmath>
 #include <span>
 
+#include "core/hub.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/registry.h"
@@ -90,15 +92,30 @@ struct Neighbour {
     bool isPlayer;
 };
 
-/// Those within `reach` of `pos`.
+/// Posts along the way from the player to the camera, so that nobody comes in between and fills the view.
+constexpr float kSightPosts[] = {0.35f, 0.65f, 1};
+constexpr float kSightRadius = 0.3f;
+
+/// Those within `reach` of `pos`; the camera's line of sight to the player counts as the player's.
 std::vector<Neighbour> NeighboursOf(Vec3 pos, const engine::SceneObject& figure, float reach) {
     std::vector<Neighbour> neighbours;
+    const auto isNear = [&](Vec3 feet) { return glm::distance(feet, pos) <= reach; };
     const auto add = [&](const engine::SceneObject& other, bool isPlayer) {
-        if (&other == &figure || glm::distance(other.Position(), pos) > reach) return;
-        neighbours.push_back({other.Position(), other.Euler().y, RoomOf(other), isPlayer});
+        if (&other != &figure && isNear(other.Position())) {
+            neighbours.push_back({other.Position(), other.Euler().y, RoomOf(other), isPlayer});
+        }
     };
     for (const Handle<NPC>& npc : GameManager::LivingCharas()) add(*npc->_m, false);
-    if (Player::_m) add(*Player::_m, true);
+    if (!Player::_m || Player::_m.Get() == &figure) return neighbours;
+    add(*Player::_m, true);
+    if (Com::_camera) {
+        const Vec3 feet = Player::_m->Position(), eye = Com::_camera->Owner().Position();
+        const Room post{.radius = kSightRadius, .height = std::max(eye.y - feet.y, 0.0f) + kSightRadius};
+        for (const float along : kSightPosts) {
+            const Vec3 spot = glm::mix(feet, Vec3(eye.x, feet.y, eye.z), along);
+            if (isNear(spot)) neighbours.push_back({spot, 0, post, true});
+        }
+    }
     return neighbours;
 }
 

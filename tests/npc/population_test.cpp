@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "core/hub.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "npc/footing.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
@@ -124,6 +127,28 @@ TEST_F(PopulationTest, ARecordsSizeIsGivenAgainATenthOfASecondLater) {
     EXPECT_EQ(big->_m->LocalScale(), Vec3(1));
     Game().Wait(0.1f);
     EXPECT_EQ(big->_m->LocalScale(), Vec3(5));
+}
+
+TEST_F(PopulationTest, NobodyIsBroughtInBetweenThePlayerAndTheCamera) {
+    EnterGame();
+    GoToEmptyField();
+    Game().Wait(0.5f);
+    const Vec3 feet = Player::_m->Position(), eye = Com::_camera->Owner().Position();
+    const Vec2 from(feet.x, feet.z), to(eye.x, eye.z);
+    ASSERT_GT(glm::distance(from, to), 1);
+
+    for (const char* species : {"horse", "indian_elephant"}) {
+        SCOPED_TRACE(species);
+        const Vec3 between = glm::mix(feet, Vec3(eye.x, feet.y, eye.z), 0.5f);
+        const Handle<NPC> newcomer = NPCAnimal::Add(species, "Between", between);
+        const Footing::Stance stance = Footing::RoomToStandNear(between, *newcomer->_m);
+        const Vec2 spot(stance.feet.x, stance.feet.z);
+        const float along = glm::clamp(glm::dot(spot - from, to - from) / glm::dot(to - from, to - from), 0.0f, 1.0f);
+        EXPECT_GT(glm::distance(spot, glm::mix(from, to, along)), Footing::RoomOf(*newcomer->_m).radius);
+        EXPECT_EQ(stance.scale, 1);
+        newcomer->Destroy();
+        Game().Wait(0);
+    }
 }
 
 class FilterTest : public NpcTest, public testing::WithParamInterface<std::string> {};
