@@ -57,15 +57,19 @@ engine::DrawStats App::Draw() {
     // A long game frees 5 to 10 MiB in ten seconds, which stay counted against it until they go back. A trim takes
     // about a millisecond.
     constexpr double kTrimIntervalSec = 3;
-    // At a new scene too, so that what the old one held is back before the new one's pictures are sent.
+    // At a new scene too, so that what the old one held is back before the new one's pictures are sent, and again
+    // once they are: its first frame decodes them all, and that scratch would otherwise stay counted until the next.
     const std::string& scene = engine::CurrentScene().Name();
-    if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec || scene != _trimmedScene) {
+    const bool isNewScene = scene != _trimmedScene;
+    if (engine::Time().RealSec() > _lastTrimSec + kTrimIntervalSec || isNewScene) {
         _lastTrimSec = engine::Time().RealSec();
         _trimmedScene = scene;
         platform::Window::ReturnFreedMemory();
     }
     Window();
-    return _engine->Draw();
+    const engine::DrawStats stats = _engine->Draw();
+    if (isNewScene) platform::Window::ReturnFreedMemory();
+    return stats;
 }
 
 void App::Suspend() {
