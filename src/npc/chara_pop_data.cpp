@@ -8,7 +8,7 @@
 #include "game/game_manager.h"
 #include "game/layers.h"
 #include "game/motions.h"
-#include "npc/footing.h"
+#include "npc/standing_room.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
 #include "player/player.h"

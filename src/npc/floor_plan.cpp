@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene_object.h"
+#include "npc/footing.h"
 
 namespace Footing {
 namespace {

@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "core/types.h"
-#include "npc/footing.h"
+#include "npc/standing_room.h"
 
 namespace engine {
 struct QueryFilter;
 }
 
 namespace Footing {
-
-/// Half the height of a body's knees, which the floor, its rugs and its steps stay below.
-inline constexpr float kStepHeight = 0.06f;
-
-/// Above the desks and below the lintels.
-inline constexpr float kSightHeight = 1.4f;
 
 /// The solids around a spot, gathered once for the many looks of a search for room. They are boxes, nearly all of
 /// them upright: seen from above, each is a rectangle of the floor between two heights. A tilted one is taken as the

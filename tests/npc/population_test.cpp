@@ -1,16 +1,17 @@
 #include <algorithm>
 
 #include "core/hub.h"
+#include "drawn_bodies.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "npc/footing.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
 #include "npc/serifu.h"
 #include "npc/species.h"
+#include "npc/standing_room.h"
 
 namespace {
 
@@ -70,17 +71,8 @@ TEST_F(PopulationTest, AForcedSpeciesStandsInEvenForAoiWithTheHugeArms) {
 
 /// How deep walls and furniture reach into the body as it is drawn now.
 float DepthInScenery(const NPC& npc) {
-    const engine::QueryFilter scenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
-    float deepest = 0;
     for (const auto& animator : npc._m->GetComponentsInChildren<engine::Animator>()) animator->PoseNow();
-    for (const auto& skinned : npc._m->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
-        for (const std::vector<Vec3>& part : skinned->PosedParts()) {
-            for (const engine::Intrusion& intrusion : engine::OverlapHull(part, scenery)) {
-                deepest = std::max(deepest, intrusion.depth);
-            }
-        }
-    }
-    return deepest;
+    return DeepestScenery(DrawnParts(*npc._m)).first;
 }
 
 TEST_F(PopulationTest, AnAnimalCulledWhereItHasNoRoomComesBackFittedIn) {

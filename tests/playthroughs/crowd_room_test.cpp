@@ -5,6 +5,7 @@
 
 #include "core/clips.h"
 #include "core/timers.h"
+#include "drawn_bodies.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -14,10 +15,10 @@
 #include "game/registry.h"
 #include "npc/animal_manager.h"
 #include "npc/chara_pop_data.h"
-#include "npc/footing.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
+#include "npc/standing_room.h"
 #include "player/player.h"
 #include "playthroughs/game_fixture.h"
 
@@ -33,54 +34,6 @@ constexpr int kHeadings = 8;
 
 /// Between two spots of a spawn box, at most.
 constexpr float kGridPitch = 2;
-
-using Hull = std::vector<Vec3>;
-
-Hull Corners(const engine::Bounds& bounds, const Mat4& toWorld) {
-    Hull corners;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner((i & 1) ? bounds.max.x : bounds.min.x, (i & 2) ? bounds.max.y : bounds.min.y,
-                          (i & 4) ? bounds.max.z : bounds.min.z);
-        corners.push_back(toWorld * Vec4(corner, 1));
-    }
-    return corners;
-}
-
-/// What is drawn of a character as it is posed now, in the world: the vertices that each bone moves, and the box of
-/// each rigid mesh that it holds or wears. Each is nearly convex, so their hulls follow a body closely.
-std::vector<Hull> DrawnParts(const engine::SceneObject& figure) {
-    std::vector<Hull> parts;
-    for (const auto& skinned : figure.GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
-        if (!skinned->IsEnabled() || skinned->IsSkipped()) continue;
-        for (Hull& part : skinned->PosedParts()) {
-            if (!part.empty()) parts.push_back(std::move(part));
-        }
-    }
-    for (const auto& rigid : figure.GetComponentsInChildren<engine::MeshRenderer>()) {
-        if (rigid->IsEnabled() && !rigid->IsSkipped()) {
-            parts.push_back(Corners(rigid->LocalBounds(), rigid->Owner().WorldMatrix()));
-        }
-    }
-    return parts;
-}
-
-const engine::QueryFilter kScenery{.accept = [](const engine::Collider& collider) { return !collider.Body(); }};
-
-/// With its parent's, as the rooms' solids share one name.
-std::string NameOf(const engine::SceneObject& thing) {
-    return thing.Parent() ? thing.Parent()->Name() + "/" + thing.Name() : thing.Name();
-}
-
-/// The deepest that the scenery reaches into any of the parts, and what it is.
-std::pair<float, std::string> DeepestScenery(const std::vector<Hull>& parts) {
-    std::pair<float, std::string> deepest{0.0f, ""};
-    for (const Hull& part : parts) {
-        for (const engine::Intrusion& intrusion : engine::OverlapHull(part, kScenery)) {
-            if (intrusion.depth > deepest.first) deepest = {intrusion.depth, NameOf(intrusion.collider->Owner())};
-        }
-    }
-    return deepest;
-}
 
 Hull Merged(const std::vector<Hull>& parts) {
     Hull all;
