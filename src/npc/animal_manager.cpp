@@ -9,10 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "game/game_manager.h"
 #include "npc/chara_pop_data.h"
-#include "npc/standing_room.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
+#include "npc/standing_room.h"
 #include "player/player.h"
 
 namespace AnimalManager {

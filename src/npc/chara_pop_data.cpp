@@ -8,9 +8,9 @@
 #include "game/game_manager.h"
 #include "game/layers.h"
 #include "game/motions.h"
-#include "npc/standing_room.h"
 #include "npc/npc_animal.h"
 #include "npc/npc_manager.h"
+#include "npc/standing_room.h"
 #include "player/player.h"
 
 namespace {
