@@ -61,6 +61,23 @@ TEST(ImageTest, APixelOfTheLevelBelowAveragesWhatItCovers) {
     square.Halve();
     EXPECT_THAT(std::vector(square.pixels.begin(), square.pixels.end()), testing::ElementsAre(89, 66, 76, 128));
 
+    // A wider picture, halved in its own buffer: every pixel below is its own two by two, rounded to the nearest.
+    Image wide = Image::Blank({6, 4});
+    for (std::size_t i = 0; i < wide.pixels.size(); ++i) wide.pixels[i] = static_cast<std::uint8_t>(i * 37 % 251);
+    const Image original = wide;
+    const auto byteAt = [&](int x, int y, int channel) { return original.pixels[(y * 6 + x) * 4 + channel]; };
+    wide.Halve();
+    ASSERT_EQ(wide.size, glm::ivec2(3, 2));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = byteAt(2 * x, 2 * y, channel) + byteAt(2 * x + 1, 2 * y, channel) +
+                                byteAt(2 * x, 2 * y + 1, channel) + byteAt(2 * x + 1, 2 * y + 1, channel);
+                EXPECT_EQ(wide.pixels[(y * 3 + x) * 4 + channel], (sum + 2) / 4) << x << ", " << y << ", " << channel;
+            }
+        }
+    }
+
     // An odd side: the middle pixel is shared by both halves, and nothing shifts or falls off the edge.
     Image row = Image::Blank({5, 1});
     for (const int x : {0, 2, 4}) row.pixels[x * 4] = 250;

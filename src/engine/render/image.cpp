@@ -72,6 +72,26 @@ std::vector<Taps> TapsOf(int from, int to) {
     return taps;
 }
 
+// What the taps come to when every pixel below covers two by two whole pixels, in a quarter of the time: most
+// pictures' sides are even for several levels, and a new model's pictures are halved while a frame waits.
+void HalveEvenly(Image& image, glm::ivec2 half) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.size.x) * Image::kBytesPerPixel;
+    std::uint8_t* to = image.pixels.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* above = image.pixels.data() + 2 * y * rowBytes;
+        const std::uint8_t* below = above + rowBytes;
+        for (int x = 0; x < half.x; ++x, above += 2 * Image::kBytesPerPixel, below += 2 * Image::kBytesPerPixel) {
+            for (int channel = 0; channel < Image::kBytesPerPixel; ++channel) {
+                const int sum = above[channel] + above[channel + Image::kBytesPerPixel] + below[channel] +
+                                below[channel + Image::kBytesPerPixel];
+                *to++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    image.size = half;
+    image.pixels.Shorten(ByteCount(half));
+}
+
 }  // namespace
 
 PixelBytes::PixelBytes(std::size_t count) : _bytes(Allocate(count, true), &FreeBytes), _count(count) {}
@@ -156,6 +176,7 @@ bool Image::IsOpaque() const {
 
 void Image::Halve() {
     const glm::ivec2 half = glm::max(size / 2, 1);
+    if (size.x % 2 == 0 && size.y % 2 == 0) return HalveEvenly(*this, half);
     const std::vector<Taps> across = TapsOf(size.x, half.x), down = TapsOf(size.y, half.y);
 
     // Down each column into one row, then along it. A row below only ever lands on rows above that are done with.

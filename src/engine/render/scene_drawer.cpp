@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kEdgeSamples = 4;
 
-/// What a frame sends of new textures, beyond the first: some 3 ms on a software rasteriser. The first frame of a
-/// scene, which the loading screen covers, sends everything.
-constexpr long kPixelsSentPerFrame = 300'000;
+/// What a frame sends of new textures, beyond the first: some 3 ms on a software rasteriser, half of it decoding. A
+/// crowd that comes in at once then shows over a few frames, rather than holding up one. The first frame of a scene,
+/// which the loading screen covers, sends everything.
+constexpr long kPixelsSentPerFrame = 150'000;
 constexpr Vec3 kDefaultSunEuler{50, 65, 0};
 constexpr Vec3 kSunWarmth{1.04f, 1.01f, 0.95f};
 
