@@ -89,6 +89,40 @@ TEST_F(SceneDrawingTest, APictureFileIsReadWhenFirstDrawn) {
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("Torn.png of 1×2 pixels cannot be read")));
 }
 
+// Without a GPU the edges are smoothed after the fact. A slanted edge comes out blended along its length, while flat
+// colours stay exactly as they were, up to the very rim of the picture.
+TEST_F(SceneDrawingTest, SmoothingBlendsASlantedEdgeOnlyAndLeavesFlatColoursAsTheyWere) {
+    const ObjectHandle box = Place(UnlitBox({30, 30, 1}, kRed), {-14, 1, 0});
+    box->SetRotation(AngleAxis(20, kForward));
+    const Image frame = DrawFrame();
+    const glm::ivec2 size = ScreenSize();
+    const auto isFlat = [&](glm::ivec2 pixel, Color color) {
+        return glm::distance(Vec3(frame.At(pixel)), Vec3(color)) < 0.01f;
+    };
+    const auto hasNear = [&](glm::ivec2 pixel, Color color) {
+        for (int y = glm::max(pixel.y - 4, 0); y <= glm::min(pixel.y + 4, size.y - 1); ++y) {
+            for (int x = glm::max(pixel.x - 4, 0); x <= glm::min(pixel.x + 4, size.x - 1); ++x) {
+                if (isFlat({x, y}, color)) return true;
+            }
+        }
+        return false;
+    };
+
+    int blended = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (isFlat({x, y}, kRed) || isFlat({x, y}, kBackground)) continue;
+            ++blended;
+            ASSERT_TRUE(hasNear({x, y}, kRed) && hasNear({x, y}, kBackground)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(blended, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        EXPECT_TRUE(isFlat({0, y}, kRed)) << y;
+        EXPECT_TRUE(isFlat({size.x - 1, y}, kBackground)) << y;
+    }
+}
+
 // Only a level of averages shows stripes one pixel wide as their mix.
 TEST_F(SceneDrawingTest, AFarPictureShowsTheAverageOfItsPixelsInEitherDepth) {
     Image stripes = Image::Blank({512, 512});
