@@ -62,6 +62,9 @@ void SceneDrawer::Draw(const RenderWorld& world, DrawStats& stats) {
     if (!smooths) offscreen.CopyTo(screen, ScreenSize());
     gl::BindFramebuffer(screen, ScreenSize());
     if (smooths) _smoother.Draw(offscreen, stats);
+
+    // A software rasteriser then finishes the picture while this thread sends the buttons and menus laid over it.
+    gl::Flush();
 }
 
 void SceneDrawer::DrawPasses(const RenderWorld& world, const Camera& camera, DrawStats& stats) {
