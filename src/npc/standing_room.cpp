@@ -171,6 +171,7 @@ Room RoomOf(const engine::SceneObject& figure) {
 Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
     const Room room = RoomOf(figure);
     if (room.body.IsEmpty()) return {pos};
+    // Most newcomers fit where they are brought in, which the body's own hull tells without gathering a plan.
     if (LargestAmongOthers(pos, room, NeighboursOf(pos, figure, room.radius + kLargestRoom)) >= 1 &&
         IsOnSameFloor(pos, pos) && DepthInScenery(Cylinder(pos, room)) <= kRoomSlack) {
         return {pos};
