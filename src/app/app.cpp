@@ -98,10 +98,19 @@ void App::SendFirstResume() {
 }
 
 void App::ReportSaveTrouble() {
-    const bool isFailing = _services.store.IsFailing();
-    if (isFailing && !_wasSaveFailing) ShowNotice(platform::Notice::SaveFailing, _services.share.DataDir());
-    _wasSaveFailing = isFailing;
+    using enum platform::SaveTrouble;
+    const platform::SaveTrouble trouble = _services.store.Trouble();
+    if (trouble != None && trouble != _saveTrouble) {
+        const platform::Notice notice = trouble == Locked       ? platform::Notice::SaveLocked
+                                        : trouble == DiskFull   ? platform::Notice::SaveDiskFull
+                                        : trouble == NotAllowed ? platform::Notice::SaveNotAllowed
+                                                                : platform::Notice::SaveFailing;
+        ShowNotice(notice, _services.store.FilePath());
+    }
+    _saveTrouble = trouble;
 }
+
+void App::Close() { _services.store.Close(); }
 
 void App::ReportSetAside() {
     const platform::SaveStore& store = _services.store;

@@ -37,6 +37,10 @@ public:
     void Suspend();
     void Resume();
 
+    /// The player is closing the game: everything is saved. Throws std::runtime_error, with a sentence for the player,
+    /// when some of it could be written nowhere.
+    void Close();
+
 private:
     void UseBuiltInServer(const engine::Calendar& calendar);
     void SendFirstResume();
@@ -50,7 +54,7 @@ private:
     std::optional<engine::Engine> _engine;
 
     bool _hasSentFirstResume = false;
-    bool _wasSaveFailing = false;
+    platform::SaveTrouble _saveTrouble = platform::SaveTrouble::None;
     double _lastTrimSec = 0;
     std::string _trimmedScene;  ///< The scene of the last trim.
 };

@@ -51,6 +51,7 @@ void Play(const Options& options) {
     SetIcon(app.Window());
     engine::Audio().OpenDevice();
     RunMainLoop(app, options.frameLimit);
+    app.Close();
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing", "SaveSetAside",
-                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",  "LinkUnset"};
+constexpr std::string_view kNoticeLabels[] = {"Shared",         "ShareFailed",    "SaveFailing",  "SaveLocked",
+                                              "SaveDiskFull",   "SaveNotAllowed", "SaveSetAside", "SaveValuesReset",
+                                              "SavePartlyLost", "SaveMended",     "LinkUnset"};
 
 }  // namespace
 

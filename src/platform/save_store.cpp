@@ -8,54 +8,110 @@
 #include "platform/save/folder_lock.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_writer.h"
+#include "platform/save/unsaved_changes.h"
 
 namespace platform {
 namespace {
 
 SaveStore* openStore = nullptr;
 
+std::string UnavailableSentence(const std::string& file, const SaveFileTrouble& error) {
+    switch (error.trouble) {
+        case SaveTrouble::Locked:
+            return fmt::format(
+                "The saved game {} cannot be opened just now, as another program is using it ({}). It has been left "
+                "as it is: close that program, and start the game again.",
+                file, error.what());
+        case SaveTrouble::NotAllowed:
+            return fmt::format(
+                "The saved game {} cannot be opened, as the game may not read and write it ({}). It has been left as "
+                "it is: let the game read and write it, and start the game again.",
+                file, error.what());
+        default:
+            return fmt::format(
+                "The saved game {} cannot be opened just now ({}), and has been left as it is. Start the game again "
+                "later.",
+                file, error.what());
+    }
+}
+
+/// For changes that could be written neither to the save file nor anywhere else.
+std::string LostSentence(const std::string& file, const std::string& folder, const SaveOutcome& outcome) {
+    const auto isFor = [&](SaveTrouble trouble) { return outcome.trouble == trouble || outcome.lostBy == trouble; };
+    const char* why = outcome.trouble == SaveTrouble::Locked       ? "another program is using it"
+                      : outcome.trouble == SaveTrouble::DiskFull   ? "the disk is full"
+                      : outcome.trouble == SaveTrouble::NotAllowed ? "the game may not write there"
+                                                                   : "the disk refused them";
+    const char* elsewhere = outcome.lostBy == SaveTrouble::DiskFull     ? "nor was there room to keep them elsewhere"
+                            : outcome.lostBy == SaveTrouble::NotAllowed ? "nor may the game keep them elsewhere"
+                                                                        : "nor could they be kept elsewhere";
+    const std::string todo = isFor(SaveTrouble::DiskFull)     ? "Make room on the disk before you play again."
+                             : isFor(SaveTrouble::NotAllowed) ? fmt::format(
+                                                                    "Let the game write to {} before you play "
+                                                                    "again.",
+                                                                    folder)
+                                                              : "Start the game again later.";
+    return fmt::format("The game's last changes could not be saved in {}: {} ({}), and {}. They are lost. {}", file,
+                       why, outcome.reason, elsewhere, todo);
+}
+
 }  // namespace
 
-SaveStore::SaveStore(const std::string& folder) : _lock(std::make_unique<FolderLock>(folder)) {
+SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
+    : _lock(std::make_unique<FolderLock>(folder)), _folder(folder) {
     SaveFile file(std::filesystem::path(folder) / "save.db");
+    if (std::error_code error;
+        std::filesystem::exists(file.Path(), error) && !std::filesystem::is_regular_file(file.Path(), error)) {
+        throw std::runtime_error(
+            fmt::format("The saved game {} is not a file but a folder, and has been left as it is. Move or rename "
+                        "that folder, and start the game again.",
+                        file.Path().string()));
+    }
     SaveContents contents;
-    std::string unreadable;  // Why none of it can be trusted.
     try {
         contents = file.Read();
-    } catch (const SaveFileUnavailable& error) {
-        throw std::runtime_error(
-            fmt::format("The saved game {} cannot be opened just now ({}), and has been left as it is. Close any other "
-                        "program that is using it, or let the game read and write it, and start the game again.",
-                        file.Path().string(), error.what()));
-    } catch (const std::runtime_error& error) {
-        unreadable = error.what();
+    } catch (const SaveFileTrouble& error) {
+        throw std::runtime_error(UnavailableSentence(file.Path().string(), error));
     }
 
-    if (!unreadable.empty()) {
-        SetAside(file);
-        engine::LogError("The saved game is unreadable ({}) and was set aside as {}", unreadable, _setAsideFile);
-    } else if (!contents.IsWhole()) {
+    if (!contents.IsWhole()) {
         SetAside(file);
         _keptCount = static_cast<int>(contents.values.size());
         _damagedCount = contents.damagedCount;
         _wasIncomplete = contents.isIncomplete;
-        engine::LogError(
-            "The saved game was damaged, and was set aside as {}: {} values were kept and {} failed their "
-            "checksums{}{}",
-            _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some had gone" : "",
-            contents.isSound ? "" : ", and the file's structure was damaged");
+        if (_keptCount == 0) {
+            engine::LogError("The saved game is unreadable and was set aside as {}", _setAsideFile);
+        } else {
+            engine::LogError(
+                "The saved game was damaged, and was set aside as {}: {} values were kept and {} failed their "
+                "checksums{}{}{}",
+                _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some may have gone" : "",
+                contents.isSound ? "" : ", and the file's structure was damaged",
+                contents.isSealed ? "" : ", and its seal was damaged");
+        }
     }
     _values = std::move(contents.values);
-    _writer = std::make_unique<SaveWriter>(std::move(file));
-
-    assert(!openStore && "one store at a time");
-    openStore = this;
-
     // What was kept of a damaged file goes into the new one at once.
     if (_keptCount > 0) {
         for (const auto& [key, value] : _values) _changedKeys.insert(key);
-        Commit();
     }
+
+    // And so do the changes that an earlier run could not write, over what the file had.
+    UnsavedChanges unsaved(file.Path(), {folder, spareFolder});
+    for (auto& [key, value] : unsaved.Take()) {
+        _changedKeys.insert(key);
+        if (value) {
+            _values.insert_or_assign(key, std::move(*value));
+        } else {
+            _values.erase(key);
+        }
+    }
+    _file = file.Path().string();
+    _writer = std::make_unique<SaveWriter>(std::move(file), std::move(unsaved));
+
+    assert(!openStore && "one store at a time");
+    openStore = this;
+    if (!_changedKeys.empty()) Commit();
 }
 
 void SaveStore::SetAside(SaveFile& file) {
@@ -70,8 +126,26 @@ void SaveStore::SetAside(SaveFile& file) {
 }
 
 SaveStore::~SaveStore() {
-    Commit();
+    try {
+        if (!_isClosed) Close();
+    } catch (const std::runtime_error& error) {
+        engine::LogError("{}", error.what());
+    }
     openStore = nullptr;
+}
+
+void SaveStore::Close() {
+    _isClosed = true;
+    const SaveOutcome outcome = Commit();
+    if (outcome.IsSaved()) return;
+    if (!outcome.IsLost()) {
+        engine::LogWarning(
+            "The last changes could not go into {} ({}). They are kept in {}, and go into it when the game next "
+            "starts.",
+            _file, outcome.reason, outcome.keptIn);
+        return;
+    }
+    throw std::runtime_error(LostSentence(_file, _folder, outcome));
 }
 
 const SaveValue* SaveStore::Find(std::string_view key) const {
@@ -105,15 +179,15 @@ void SaveStore::EndFrame() {
     _writer->Submit(std::move(changes));
 }
 
-bool SaveStore::WaitForDisk() { return _writer->Wait(); }
+SaveOutcome SaveStore::WaitForDisk() { return _writer->Wait(); }
 
-bool SaveStore::Commit() {
+SaveOutcome SaveStore::Commit() {
     Flush();
     EndFrame();
     return WaitForDisk();
 }
 
-bool SaveStore::IsFailing() const { return _writer->IsFailing(); }
+SaveTrouble SaveStore::Trouble() const { return _writer->Trouble(); }
 
 SaveStore& Store() { return *openStore; }
 

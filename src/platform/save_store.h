@@ -19,15 +19,31 @@ class SaveWriter;
 /// The order of the types is part of the file format.
 using SaveValue = std::variant<int, std::int64_t, float, std::string, bool, engine::Vec3>;
 
+/// Why the game cannot write its save just now.
+enum class SaveTrouble { None, Locked, DiskFull, NotAllowed, Other };
+
+/// Where the changes went when the game last waited for the disk.
+struct SaveOutcome {
+    SaveTrouble trouble = SaveTrouble::None;  ///< Of the save file; None once everything is in it.
+    std::string keptIn;                       ///< Where they are kept instead, until they can go in; or "".
+    SaveTrouble lostBy = SaveTrouble::None;   ///< Why they could be kept nowhere, when they are not kept.
+    std::string reason;                       ///< The system's words for what went wrong last.
+
+    bool IsSaved() const { return trouble == SaveTrouble::None; }
+    bool IsLost() const { return !IsSaved() && keptIn.empty(); }
+};
+
 /// Everything the game remembers, by case-sensitive key. Reads and writes touch memory only.
 ///
 /// The changes of one frame reach the disk together or not at all, so a purchase is never saved by halves.
 class SaveStore {
 public:
     /// Opens the store in `folder`, which is made if need be. A damaged one is set aside, and what of it can be trusted
-    /// goes into a new one. Throws std::runtime_error, with a sentence for the player, when the folder is unusable or
-    /// another copy of the game holds it, when the store cannot be opened now, and when a damaged one cannot be moved.
-    explicit SaveStore(const std::string& folder);
+    /// goes into a new one. Changes that an earlier run could not write are kept in `folder` or else in `spareFolder`
+    /// until they can, and are taken in here. Throws std::runtime_error, with a sentence for the player, when the
+    /// folder is unusable or another copy of the game holds it, when the store cannot be opened now, and when a damaged
+    /// one cannot be moved.
+    explicit SaveStore(const std::string& folder, const std::string& spareFolder = {});
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -60,11 +76,19 @@ public:
     /// For the host: hands what was flushed to the writing thread, without waiting for the disk.
     void EndFrame();
 
-    /// For the host: waits until what was handed over is on the disk. False when the disk refused; it is tried again.
-    bool WaitForDisk();
+    /// For the host: waits until what was handed over is on the disk, and tells where it went. What the save file
+    /// refused is tried again.
+    SaveOutcome WaitForDisk();
 
     /// For the host: saves every change, flushed or not, and waits likewise.
-    bool Commit();
+    SaveOutcome Commit();
+
+    /// For the host, as the game closes: saves every change and tells where it went. Throws std::runtime_error, with a
+    /// sentence for the player, when some could be written nowhere and are lost.
+    void Close();
+
+    /// The save file's path.
+    const std::string& FilePath() const { return _file; }
 
     /// Where a damaged store was moved to on opening, or "".
     const std::string& SetAsideFile() const { return _setAsideFile; }
@@ -76,8 +100,9 @@ public:
     /// Of a store set aside: true when some of it had gone besides, how much is not known.
     bool WasIncomplete() const { return _wasIncomplete; }
 
-    /// True from a failed write until a retry succeeds.
-    bool IsFailing() const;
+    /// What keeps the save file from being written, from a failed write until a retry succeeds.
+    SaveTrouble Trouble() const;
+    bool IsFailing() const { return Trouble() != SaveTrouble::None; }
 
 private:
     template <class T>
@@ -97,6 +122,9 @@ private:
     int _keptCount = 0;
     int _damagedCount = 0;
     bool _wasIncomplete = false;
+    bool _isClosed = false;
+    std::string _folder;
+    std::string _file;
     std::unique_ptr<SaveWriter> _writer;
 };
 

@@ -9,7 +9,7 @@ Services* running = nullptr;
 
 Services::Services(const ServicesConfig& config)
     : settings(config.settings),
-      store(config.dataDir),
+      store(config.dataDir, config.cacheDir),
       bundles(config.cacheDir / "bundles"),
       links(config.linkMode),
       share(config.dataDir),

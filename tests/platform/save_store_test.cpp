@@ -67,7 +67,10 @@ protected:
         return static_cast<int>(kept);
     }
 
-    /// Buys an item every frame for ever, and writes the number of each frame known to be committed to `pipe`.
+    /// In the save file, or in a file of its own until it can go there.
+    static bool IsKept(const SaveOutcome& outcome) { return outcome.IsSaved() || !outcome.keptIn.empty(); }
+
+    /// Buys an item every frame for ever, and writes the number of each frame known to be kept to `pipe`.
     [[noreturn]] void ShopUntilKilled(int pipe) {
         SaveStore store(_folder.Path());
         for (int frame = store.GetInt("items") + 1;; ++frame) {
@@ -77,7 +80,7 @@ protected:
             store.SetInt("items", frame);
             store.Flush();
             store.EndFrame();
-            if (frame % 3 == 0 && store.WaitForDisk() && write(pipe, &frame, sizeof frame) < 0) std::abort();
+            if (frame % 3 == 0 && IsKept(store.WaitForDisk()) && write(pipe, &frame, sizeof frame) < 0) std::abort();
         }
     }
 
@@ -124,18 +127,21 @@ TEST_F(SaveStoreTest, AKillLeavesEveryCommittedFrameAndNoHalfOfOne) {
     }
 }
 
-TEST_F(SaveStoreTest, NeverTrustsADamagedFileButKeepsTheValuesThatHold) {
+TEST_F(SaveStoreTest, NeverGivesBackAChangedValueOfADamagedFile) {
     SaveOneOfEach();
     const std::string sound = engine::ReadFile(_file);
 
-    for (std::size_t size = 0; size < sound.size(); size += 1024)
-        EXPECT_EQ(ReadDamaged(sound.substr(0, size)), 0) << size;
+    for (std::size_t size = 0; size < sound.size(); size += 1024) {
+        SCOPED_TRACE(size);
+        ReadDamaged(sound.substr(0, size));
+    }
 
     constexpr std::size_t kPageSize = 4096;
     for (std::size_t page = 0; page < sound.size(); page += kPageSize) {
+        SCOPED_TRACE(page);
         std::string damaged = sound;
         std::fill_n(damaged.begin() + page, kPageSize, '\0');
-        EXPECT_EQ(ReadDamaged(damaged), 0) << page;
+        ReadDamaged(damaged);
     }
 
     int partlyKept = 0;
@@ -222,11 +228,19 @@ private:
 /// `folder` and what is in it.
 class AsOrdinaryUser {
 public:
-    explicit AsOrdinaryUser(const fs::path& folder) : _isRoot(geteuid() == 0) {
+    explicit AsOrdinaryUser(const fs::path& folder, const fs::path& spareFolder = {}) : _isRoot(geteuid() == 0) {
         if (!_isRoot) return;
-        constexpr uid_t kNobody = 65534;
-        for (const fs::path& path : {folder, folder / "save.db"}) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+        Own(folder, spareFolder);
         EXPECT_EQ(seteuid(kNobody), 0);
+    }
+
+    /// Gives the folders and all in them to the ordinary user.
+    static void Own(const fs::path& folder, const fs::path& spareFolder = {}) {
+        for (const fs::path& owned : {folder, spareFolder}) {
+            if (owned.empty()) continue;
+            EXPECT_EQ(chown(owned.c_str(), kNobody, kNobody), 0);
+            for (const fs::path& path : fs::directory_iterator(owned)) chown(path.c_str(), kNobody, kNobody);
+        }
     }
     ~AsOrdinaryUser() {
         if (_isRoot && seteuid(0) != 0) std::abort();
@@ -235,6 +249,7 @@ public:
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
 private:
+    static constexpr uid_t kNobody = 65534;
     bool _isRoot;
 };
 
@@ -251,8 +266,9 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy)
     const Trouble troubles[] = {
         {"locked for a moment", 1000, owner_read | owner_write, owner_all, false, nullptr},
         {"locked for longer than the game waits", 4500, owner_read | owner_write, owner_all, false,
-         "cannot be opened just now (database is locked)"},
-        {"not to be read", 0, owner_write, owner_all, false, "cannot be opened just now (unable to open"},
+         "cannot be opened just now, as another program is using it (database is locked)"},
+        {"not to be read", 0, owner_write, owner_all, false,
+         "cannot be opened, as the game may not read and write it (unable to open"},
         {"damaged in a read-only folder", 0, owner_read | owner_write, owner_read | owner_exec, true,
          "is damaged, and cannot be moved aside to keep it (Permission denied)"},
     };
@@ -310,19 +326,139 @@ TEST_F(SaveStoreTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
         setrlimit(RLIMIT_FSIZE, &full);
         store.SetInt("gem", 1);
         store.SetInt("retry", 1);
-        const bool wasSaved = store.Commit();
+        const bool wasSaved = store.Commit().IsSaved();
         store.SetInt("gem", 2);
         store.Commit();
         setrlimit(RLIMIT_FSIZE, &roomy);
 
         EXPECT_FALSE(wasSaved);
-        EXPECT_THAT(engine::TakeWarnings(), ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_EQ(store.Trouble(), SaveTrouble::DiskFull);
+        EXPECT_THAT(engine::TakeWarnings(),
+                    ElementsAre(HasSubstr("cannot be kept aside"), HasSubstr("cannot be saved (disk I/O error)")));
         while (store.IsFailing()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const SaveStore store(_folder.Path());
     EXPECT_TRUE(HasOneOfEach(store));
     EXPECT_EQ(store.GetInt("gem"), 2);
     EXPECT_EQ(store.GetInt("retry"), 1);
+}
+
+TEST_F(SaveStoreTest, AFolderInPlaceOfTheSaveIsNotTakenForAFileInUse) {
+    fs::create_directory(_file);
+    EXPECT_THAT([&] { SaveStore store(_folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(
+                    HasSubstr(_file.string() + " is not a file but a folder"), testing::Not(HasSubstr("program")))));
+    EXPECT_TRUE(fs::is_directory(_file));
+}
+
+TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAndTakenInAtTheNextStart) {
+    using enum fs::perms;
+    struct Fault {
+        const char* what;
+        int lockedMillis;  ///< By another program, from before the purchase.
+        fs::perms fileAccess;
+        fs::perms folderAccess;
+        SaveTrouble trouble;
+        const char* keptIn;  ///< "folder" or "spare", or null when saved.
+    };
+    const Fault faults[] = {
+        {"locked for a moment, which a write waits out", 1000, owner_read | owner_write, owner_all, SaveTrouble::None,
+         nullptr},
+        {"locked for longer than a write waits", 4500, owner_read | owner_write, owner_all, SaveTrouble::Locked,
+         "folder"},
+        {"a file that the game may not write", 0, owner_read, owner_all, SaveTrouble::NotAllowed, "folder"},
+        {"a folder that the game may not write", 0, owner_read | owner_write, owner_read | owner_exec,
+         SaveTrouble::NotAllowed, "spare"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        SaveOneOfEach();
+        const TempFolder spare;
+        fs::path keptIn;
+        {
+            SaveStore store(_folder.Path(), spare.Path());
+            const AsOrdinaryUser user(_folder.Path(), spare.Path());
+            fs::permissions(_file, fault.fileAccess);
+            fs::permissions(_folder.Path(), fault.folderAccess);
+            const LockHolder holder(_file, fault.lockedMillis);
+            store.SetInt("coin", 4221);
+            store.SetBool("purchasedCharaPenguin", true);
+            const SaveOutcome outcome = store.Commit();
+            EXPECT_EQ(outcome.trouble, fault.trouble);
+            EXPECT_EQ(store.Trouble(), fault.trouble);
+            const fs::path keptIn =
+                fault.keptIn
+                    ? (fault.keptIn == std::string_view("folder") ? _folder.Path() : spare.Path()) / "save.db.unsaved"
+                    : fs::path();
+            EXPECT_EQ(outcome.keptIn, keptIn.string());
+            EXPECT_NO_THROW(store.Close());
+            fs::permissions(_folder.Path(), owner_all);
+            fs::permissions(_file, owner_read | owner_write);
+        }
+        if (fault.keptIn) {
+            EXPECT_THAT(engine::TakeWarnings(), testing::Contains(HasSubstr("kept in " + keptIn.string())));
+        }
+        {
+            const SaveStore store(_folder.Path(), spare.Path());
+            EXPECT_EQ(store.GetInt("coin"), 4221);
+            EXPECT_TRUE(store.GetBool("purchasedCharaPenguin"));
+            EXPECT_EQ(store.GetFloat("VolumeBGM"), 0.65f);
+        }
+        EXPECT_FALSE(fs::exists(_folder.Path() / "save.db.unsaved") || fs::exists(spare.Path() / "save.db.unsaved"));
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.GetInt("coin"), 4221);
+        fs::remove_all(_folder.Path());
+    }
+}
+
+TEST_F(SaveStoreTest, WhatCanBeWrittenNowhereIsLostOnlyWithASentenceForThePlayer) {
+    SaveOneOfEach();
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+        SaveStore store(_folder.Path());
+        setrlimit(RLIMIT_FSIZE, &full);
+        store.SetInt("coin", 4221);
+        EXPECT_THAT([&] { store.Close(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                AllOf(HasSubstr(_file.string()), HasSubstr("the disk is full"),
+                                                      HasSubstr("They are lost"), HasSubstr("Make room on the disk"))));
+    }
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    engine::TakeWarnings();
+    EXPECT_TRUE(HasOneOfEach(SaveStore(_folder.Path())));
+}
+
+TEST_F(SaveStoreTest, AKillWhileTheSaveFileIsRefusedLosesNothingKeptAndNoHalfOfAFrame) {
+    SaveOneOfEach();
+    for (int round = 0; round < 20; ++round) {
+        AsOrdinaryUser::Own(_folder.Path());
+        fs::permissions(_file, fs::perms::owner_read);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && seteuid(65534) != 0) std::abort();
+            ShopUntilKilled(ends[1]);
+        }
+        close(ends[1]);
+
+        int kept = 0;
+        ASSERT_GT(read(ends[0], &kept, sizeof kept), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 900));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &kept, sizeof kept) > 0) continue;
+        close(ends[0]);
+
+        fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+        const SaveStore store(_folder.Path());
+        ASSERT_EQ(store.SetAsideFile(), "");
+        EXPECT_GE(store.GetInt("items"), kept);
+        EXPECT_EQ(store.GetInt("coin"), -store.GetInt("items"));
+    }
+    engine::TakeWarnings();
 }
 
 TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {

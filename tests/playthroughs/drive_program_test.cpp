@@ -68,7 +68,7 @@ TEST(DriveProgram, ASaveThatCannotBeOpenedEndsTheGameWithTheReasonAndIsLeftAsItI
                                          folder.Path().string(), engine::InstalledShareDir().string());
     EXPECT_NE(std::system(line.c_str()), 0);
 
-    const std::string sentence = "The saved game data/save.db cannot be opened just now";
+    const std::string sentence = "The saved game data/save.db is not a file but a folder";
     EXPECT_THAT(engine::ReadFile(folder.Path() / "err"), StartsWith(sentence));
     EXPECT_THAT(engine::ReadFile(folder.Path() / "data/quorvel.log"), testing::HasSubstr(sentence));
     EXPECT_TRUE(std::filesystem::exists(save / "kept"));

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty()) std::cout << Answer(driver, line) << std::endl;
         }
+        driver.Close();
     } catch (const std::exception& error) {
         engine::WriteLogFile(engine::LogLevel::Error, error.what());
         std::cerr << error.what() << '\n';

@@ -127,6 +127,7 @@ void Driver::Key(std::string_view name, bool isDown) { Send(engine::KeyEvent{eng
 void Driver::Type(std::string text) { Send(engine::TextEvent{std::move(text)}); }
 void Driver::Suspend() { _app->Suspend(); }
 void Driver::Resume() { _app->Resume(); }
+void Driver::Close() { _app->Close(); }
 
 const std::string& Driver::Scene() const { return engine::CurrentScene().Name(); }
 std::vector<std::string> Driver::Texts() const { return engine::ui::VisibleTexts(); }

@@ -77,6 +77,9 @@ public:
     void Suspend();
     void Resume();
 
+    /// As the player closes the game. Throws std::runtime_error when some changes could be saved nowhere.
+    void Close();
+
     // The game scene
 
     /// Zero lets go.

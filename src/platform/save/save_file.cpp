@@ -1,6 +1,9 @@
 #include "platform/save/save_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -21,23 +24,37 @@ constexpr const char* kJournalSuffix = "-journal";
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
-void Require(bool holds, const char* fault) {
-    if (!holds) throw std::runtime_error(fault);
-}
-
-/// Tells a file that may be sound, but is held or barred, from one that is damaged.
-[[noreturn]] void Fail(int result, const char* message) {
+/// What keeps the file from being opened or written now, as against damage to it: None for damage.
+SaveTrouble TroubleOf(int result, int systemError) {
     switch (result & 0xff) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_CANTOPEN:
+        case SQLITE_LOCKED: return SaveTrouble::Locked;
+        case SQLITE_FULL: return SaveTrouble::DiskFull;
+        case SQLITE_READONLY:
         case SQLITE_PERM:
-        case SQLITE_AUTH: throw SaveFileUnavailable(message);
-        default: throw std::runtime_error(message);
+        case SQLITE_AUTH: return SaveTrouble::NotAllowed;
+        case SQLITE_CANTOPEN: {
+            const SaveTrouble trouble = TroubleOfError(systemError);
+            return trouble == SaveTrouble::Other ? SaveTrouble::NotAllowed : trouble;
+        }
+        case SQLITE_IOERR: {
+            const SaveTrouble trouble = TroubleOfError(systemError);
+            return trouble == SaveTrouble::Other ? SaveTrouble::None : trouble;
+        }
+        default: return SaveTrouble::None;
     }
 }
 
-[[noreturn]] void Fail(sqlite3* database) { Fail(sqlite3_extended_errcode(database), sqlite3_errmsg(database)); }
+[[noreturn]] void Fail(int result, int systemError, const char* message) {
+    if (const SaveTrouble trouble = TroubleOf(result, systemError); trouble != SaveTrouble::None) {
+        throw SaveFileTrouble(trouble, message);
+    }
+    throw std::runtime_error(message);
+}
+
+[[noreturn]] void Fail(sqlite3* database) {
+    Fail(sqlite3_extended_errcode(database), sqlite3_system_errno(database), sqlite3_errmsg(database));
+}
 
 void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
@@ -85,48 +102,113 @@ bool Answers(sqlite3* database, const char* sql, std::string_view expected) {
     return query.Step() && query.Bytes(0) == expected;
 }
 
+/// Our own two tables as they were made. A later game may add others, which are left as they are.
+bool HasOwnTables(sqlite3* database) {
+    return Answers(
+        database,
+        "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_schema WHERE name IN ('entries', 'seal') "
+        "ORDER BY name = 'seal')",
+        kSchema);
+}
+
+/// Adds up the rows of a file as they are read, and judges what of it can be trusted.
+struct Tally {
+    SaveContents contents;
+    bool isSound = true;
+    std::vector<std::int64_t> seals;  ///< The totals that the file says it holds.
+
+    // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
+    // the seal matches one sum or the other when no row has gone besides.
+    std::int64_t total = 0;
+    std::int64_t totalIfSumsDamaged = 0;
+
+    /// A value that has changed since it was written, or that this game cannot read, is one damaged value.
+    /// A row given twice, as a damaged file may, counts once.
+    void Add(const std::string& key, const std::string& encoded, std::int64_t checksum) {
+        const std::int64_t computed = Checksum(key, encoded);
+        if (checksum == computed && contents.values.contains(key)) return;
+        total += checksum;
+        totalIfSumsDamaged += computed;
+        if (checksum == computed) {
+            try {
+                contents.values.emplace(key, DecodeValue(key, encoded));
+                return;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        ++contents.damagedCount;
+    }
+
+    SaveContents Contents() {
+        const bool isSealMet =
+            std::ranges::any_of(seals, [&](std::int64_t seal) { return seal == total || seal == totalIfSumsDamaged; });
+        contents.isSound = isSound;
+        // In a sound file no row goes missing unnoticed, so there it is the seal that has changed. A damaged one may
+        // have lost rows that nothing tells of but the seal.
+        contents.isSealed = isSealMet || !isSound || contents.damagedCount > 0;
+        contents.isIncomplete = !isSealMet && contents.isSealed;
+        return std::move(contents);
+    }
+};
+
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 }  // namespace
+
+SaveTrouble TroubleOfError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveTrouble::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return SaveTrouble::NotAllowed;
+        default: return SaveTrouble::Other;
+    }
+}
 
 SaveContents SaveFile::Read() {
     if (!fs::exists(_path)) return {};
 
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
-    SaveContents contents{.isSound = Answers(database.get(), "PRAGMA integrity_check", "ok")};
-    Require(Answers(database.get(), "SELECT group_concat(sql, ';') FROM sqlite_schema", kSchema),
-            "it has other tables");
-    Require(!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0, "its header is damaged");
-
-    // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
-    // the seal matches one sum or the other when no row has gone besides. A file whose structure is damaged may give
-    // rows twice, or old ones, and its rows are trusted only when the seal vouches for all of them.
-    std::int64_t total = 0;
-    std::int64_t totalIfSumsDamaged = 0;
-    for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
-        const std::string key = rows.Bytes(0);
-        const std::string encoded = rows.Bytes(1);
-        const std::int64_t checksum = Checksum(key, encoded);
-        total += rows.Number(2);
-        totalIfSumsDamaged += checksum;
-        if (rows.Number(2) == checksum) {
-            contents.values.emplace(key, DecodeValue(key, encoded));
-        } else {
-            ++contents.damagedCount;
+    Tally tally;
+    try {
+        tally.isSound = Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
+                        (!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0);
+        for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
+            tally.Add(rows.Bytes(0), rows.Bytes(1), rows.Number(2));
         }
+        for (Statement seal(database.get(), "SELECT total FROM seal"); seal.Step();) {
+            tally.seals.push_back(seal.Number(0));
+        }
+    } catch (const SaveFileTrouble&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // What it gave before it failed is kept, and the rest is looked for below.
+        tally.isSound = false;
     }
-    contents.isIncomplete = !Answers(database.get(), "SELECT total FROM seal", std::to_string(total)) &&
-                            !Answers(database.get(), "SELECT total FROM seal", std::to_string(totalIfSumsDamaged));
-    Require(contents.isSound || !contents.isIncomplete, "its structure is damaged");
-    return contents;
+    return tally.Contents();
 }
 
 void SaveFile::Write(const SaveChanges& changes) {
+    try {
+        WriteOrThrow(changes);
+    } catch (const SaveFileTrouble&) {
+        throw;
+    } catch (const fs::filesystem_error& error) {
+        throw SaveFileTrouble(TroubleOfError(error.code().value()), error.code().message());
+    } catch (const std::runtime_error& error) {
+        throw SaveFileTrouble(SaveTrouble::Other, error.what());
+    }
+}
+
+void SaveFile::WriteOrThrow(const SaveChanges& changes) {
     if (!fs::exists(_path)) Create();
 
     // Closing the database rolls back whatever a failure has left open.
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(database.get(), kLockWaitMillis);
     Statement put(database.get(), "REPLACE INTO entries VALUES(?, ?, ?)");
     Statement erase(database.get(), "DELETE FROM entries WHERE key = ?");
     Execute(database.get(), "BEGIN IMMEDIATE");
@@ -159,7 +241,7 @@ SaveFile::Database SaveFile::Open(const fs::path& path, int flags) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     Database database(opened, sqlite3_close);
-    if (result != SQLITE_OK) Fail(result, sqlite3_errstr(result));
+    if (result != SQLITE_OK) Fail(result, opened ? sqlite3_system_errno(opened) : 0, sqlite3_errstr(result));
     return database;
 }
 

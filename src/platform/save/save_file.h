@@ -15,20 +15,26 @@ namespace platform {
 /// New values by key; nothing for a key that was deleted.
 using SaveChanges = std::map<std::string, std::optional<SaveValue>>;
 
-/// The file may well be sound, but cannot be opened now: another program holds it, or the game may not read it.
-class SaveFileUnavailable : public std::runtime_error {
+/// The file may well be sound, but cannot be opened or written now: another program holds it, the disk is full, or the
+/// game may not read or write it.
+class SaveFileTrouble : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SaveFileTrouble(SaveTrouble trouble, const std::string& what) : std::runtime_error(what), trouble(trouble) {}
+    const SaveTrouble trouble;
 };
+
+/// What keeps a write from the disk, by the system's error number.
+SaveTrouble TroubleOfError(int error);
 
 /// What could be trusted of a file. A value that fails its checksum is left out, and the rest is kept.
 struct SaveContents {
     engine::StringMap<SaveValue> values;
-    bool isSound = true;        ///< False when the file's structure is damaged, though its values could be read.
+    bool isSound = true;        ///< False when the file's structure is damaged, though values could be read of it.
+    bool isSealed = true;       ///< False when the seal alone was damaged: every row is there and holds.
     int damagedCount = 0;       ///< Values left out.
-    bool isIncomplete = false;  ///< Besides those, rows have gone; how many is not known.
+    bool isIncomplete = false;  ///< Besides those, rows may have gone; how many is not known.
 
-    bool IsWhole() const { return isSound && damagedCount == 0 && !isIncomplete; }
+    bool IsWhole() const { return isSound && isSealed && damagedCount == 0 && !isIncomplete; }
 };
 
 /// The SQLite database behind the store. Each row carries a checksum and the file the sum of them all, so that a value
@@ -40,10 +46,10 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
     /// Empty when there is no file yet. Waits some seconds for a file that another program holds. Throws
-    /// SaveFileUnavailable when it cannot be opened, and std::runtime_error when its structure is damaged.
+    /// SaveFileTrouble when it cannot be opened. Of a damaged file, gives every value that can still be read.
     SaveContents Read();
 
-    /// All of `changes` or, throwing std::runtime_error, none.
+    /// All of `changes` or, throwing SaveFileTrouble, none. Waits some seconds for a file that another program holds.
     void Write(const SaveChanges& changes);
 
     /// Renames the file, never over another, and returns its new path.
@@ -53,6 +59,7 @@ private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     static Database Open(const std::filesystem::path& path, int flags);
+    void WriteOrThrow(const SaveChanges& changes);
     void Create() const;
 
     std::filesystem::path _path;

@@ -11,8 +11,10 @@ constexpr std::chrono::seconds kRetryInterval{2};
 
 }  // namespace
 
-SaveWriter::SaveWriter(SaveFile file)
-    : _file(std::move(file)), _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+SaveWriter::SaveWriter(SaveFile file, UnsavedChanges unsaved)
+    : _file(std::move(file)),
+      _unsaved(std::move(unsaved)),
+      _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void SaveWriter::Submit(SaveChanges changes) {
     const std::lock_guard lock(_mutex);
@@ -22,12 +24,12 @@ void SaveWriter::Submit(SaveChanges changes) {
     _changed.notify_all();
 }
 
-bool SaveWriter::Wait() {
+SaveOutcome SaveWriter::Wait() {
     std::unique_lock lock(_mutex);
     const std::uint64_t attempt = ++_attemptsAsked;
     _changed.notify_all();
     _changed.wait(lock, [&] { return _attemptsMade >= attempt; });
-    return !_isFailing;
+    return _published;
 }
 
 void SaveWriter::Run(const std::stop_token& stop) {
@@ -48,14 +50,49 @@ void SaveWriter::Run(const std::stop_token& stop) {
 }
 
 bool SaveWriter::TryWrite(const SaveChanges& changes) {
+    SaveOutcome outcome = _latest;
+    // While the save file refuses changes, they are kept aside first, since a write may wait some seconds.
+    if (!outcome.IsSaved()) KeepAside(changes, outcome);
     try {
         _file.Write(changes);
-        if (_isFailing.exchange(false)) engine::LogInfo("The game is being saved again");
-        return true;
-    } catch (const std::runtime_error& error) {
-        if (!_isFailing.exchange(true))
-            engine::LogError("The game cannot be saved, and will try again: {}", error.what());
-        return false;
+        if (_unsaved.HasKept()) _unsaved.Clear();
+        outcome = {};
+    } catch (const SaveFileTrouble& error) {
+        const bool isFirst = outcome.IsSaved();
+        outcome.trouble = error.trouble;
+        outcome.reason = error.what();
+        if (isFirst) KeepAside(changes, outcome);
+    }
+    Report(_latest, outcome);
+    _latest = outcome;
+    _trouble = outcome.trouble;
+    const std::lock_guard lock(_mutex);
+    _published = outcome;
+    return outcome.IsSaved();
+}
+
+void SaveWriter::KeepAside(const SaveChanges& changes, SaveOutcome& outcome) {
+    try {
+        outcome.keptIn = _unsaved.Keep(changes).string();
+        outcome.lostBy = SaveTrouble::None;
+    } catch (const SaveFileTrouble& error) {
+        if (outcome.lostBy == SaveTrouble::None) engine::LogError("The changes cannot be kept aside: {}", error.what());
+        outcome.keptIn.clear();
+        outcome.lostBy = error.trouble;
+    }
+}
+
+void SaveWriter::Report(const SaveOutcome& before, const SaveOutcome& now) {
+    if (now.IsSaved()) {
+        if (!before.IsSaved()) engine::LogInfo("The game is being saved again");
+        return;
+    }
+    if (now.trouble == before.trouble && now.keptIn == before.keptIn) return;
+    if (now.keptIn.empty()) {
+        engine::LogError("The game cannot be saved ({}), and will try again", now.reason);
+    } else {
+        engine::LogError("The game cannot be saved ({}), and will try again; meanwhile its changes are kept in {}",
+                         now.reason, now.keptIn);
     }
 }
 

@@ -6,32 +6,39 @@
 #include <thread>
 
 #include "platform/save/save_file.h"
+#include "platform/save/unsaved_changes.h"
 
 namespace platform {
 
 /// Writes to the save file on a thread of its own, since a commit waits for the disk far longer than a frame lasts.
-/// Changes that pile up meanwhile, or that the disk has refused, join the next transaction.
+/// Changes that pile up meanwhile, or that the disk has refused, join the next transaction. While the save file
+/// refuses them, they are kept aside as well, so that closing or ending the game loses none that could be written.
 class SaveWriter {
 public:
-    explicit SaveWriter(SaveFile file);
+    SaveWriter(SaveFile file, UnsavedChanges unsaved);
 
     void Submit(SaveChanges changes);
 
-    /// Until everything submitted has been written, or tried once more. False when some of it is still unwritten.
-    bool Wait();
+    /// Until everything submitted has been written, or tried once more, and tells where it went.
+    SaveOutcome Wait();
 
-    bool IsFailing() const { return _isFailing; }
+    SaveTrouble Trouble() const { return _trouble; }
 
 private:
     void Run(const std::stop_token& stop);
     bool TryWrite(const SaveChanges& changes);
+    void KeepAside(const SaveChanges& changes, SaveOutcome& outcome);
+    static void Report(const SaveOutcome& before, const SaveOutcome& now);
 
     SaveFile _file;
-    std::atomic<bool> _isFailing = false;
+    UnsavedChanges _unsaved;
+    std::atomic<SaveTrouble> _trouble = SaveTrouble::None;
+    SaveOutcome _latest;  ///< Of the last attempt, for the writing thread alone.
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
     SaveChanges _unwritten;
+    SaveOutcome _published;  ///< Of the last attempt, for those who wait.
     std::uint64_t _attemptsAsked = 0;
     std::uint64_t _attemptsMade = 0;
 
