@@ -75,8 +75,10 @@ void EquipHand(Chara& o, std::string_view equipItemPath) {
     item->SetLocalRotation(turn * engine::FromEuler(grip.degrees));
     if (grip.scale > 0) item->SetLocalScale(Vec3(grip.scale));
 
-    // The frog man's hand is not a student's: a fan in it is given a quarter turn about its own axis.
-    if (o._RightHand && !o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate(kFanTurnDeg);
+    // Only a human hand holds a fan as it was made: in the frog man's hand or on an animal's back it is given a
+    // quarter turn about its own axis. On a back that axis is the upright handle, so the fan shows its face to the
+    // sides.
+    if (!o._isHuman && engine::Contains(equipItemPath, "/uchiwa")) item->Rotate(kFanTurnDeg);
 }
 
 ObjectHandle AddHand(std::string_view prefabPath) { return PutInHand(*Player::_this, prefabPath); }

@@ -74,10 +74,11 @@ Handle<NPC> SpawnAt(int number, Vec3 pos) {
     return NPCManager::AddRandomNPC(kNoClassFloor, kNoClassFloor, fmt::format("Area_Human_{}", number), pos);
 }
 
-/// The points are spots of a room: a camel drawn at one by a wall would put its head through it.
+/// The points are spots of a room: a camel drawn at one by a wall would put its head through it. An animal may come in
+/// smaller where it fits nowhere as it is; a person keeps their height.
 void SpawnPoint(int number, Vec3 pos) {
     if (const Handle<NPC> npc = SpawnAt(number, pos); npc && npc->_m) {
-        Footing::Take(*npc->_m, Footing::RoomToStandNear(pos, *npc->_m));
+        Footing::Take(*npc->_m, Footing::RoomToStandNear(pos, *npc->_m, npc->_isAnimal));
     }
 }
 

@@ -100,7 +100,9 @@ Handle<NPC> CharaPopData::Repop(const CharaPopData& d) {
     RestoreLook(*npc, d);
     // A snapshot keeps no size, so an animal brought in smaller to fit, or one that walked its head into a corner,
     // comes back as its template is, and must be fitted in anew.
-    if (d._isSnapshot && npc->_isAnimal) Footing::Take(*npc->_m, Footing::RoomToStandNear(d._pos, *npc->_m));
+    if (d._isSnapshot && npc->_isAnimal) {
+        Footing::Take(*npc->_m, Footing::RoomToStandNear(d._pos, *npc->_m, npc->_isAnimal));
+    }
     GameManager::SetMotionNPC(*npc);
     return npc;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/hub.h"
 #include "engine/animation/animator.h"
@@ -24,7 +25,7 @@ constexpr float kNearSpot = 4;
 constexpr float kFarthestSpot = 8;
 constexpr float kSpotPitch = 0.4f;
 
-/// The sizes that a newcomer may take where it fits nowhere as it is, largest first: small enough for an elephant in
+/// The sizes that an animal may take where it fits nowhere as it is, largest first: small enough for an elephant in
 /// a washroom, and big enough still to be seen for what it is.
 constexpr float kSizes[] = {1, 0.85f, 0.7f, 0.6f, 0.5f};
 
@@ -113,16 +114,16 @@ float LargestAmongOthers(Vec3 feet, const Room& room, const std::vector<Neighbou
     return largest;
 }
 
-/// The largest of the sizes that `share` allows, or 0 when it is less than the smallest.
-float SizeWithin(float share) {
-    const auto size = std::ranges::find_if(kSizes, [&](float size) { return size <= share + 1e-4f; });
-    return size == std::end(kSizes) ? 0 : *size;
+/// The largest of `sizes` that `share` allows, or 0 when it is less than the smallest.
+float SizeWithin(float share, std::span<const float> sizes) {
+    const auto size = std::ranges::find_if(sizes, [&](float size) { return size <= share + 1e-4f; });
+    return size == sizes.end() ? 0 : *size;
 }
 
-/// The next of the sizes above `size`; more than any when it is the largest.
-float LargerSize(float size) {
+/// The next of `sizes` above `size`; more than any when it is the largest.
+float LargerSize(float size, std::span<const float> sizes) {
     float larger = 2;
-    for (const float each : kSizes) {
+    for (const float each : sizes) {
         if (each > size) larger = each;
     }
     return larger;
@@ -168,7 +169,7 @@ Room RoomOf(const engine::SceneObject& figure) {
     return room;
 }
 
-Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
+Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure, bool mayShrink) {
     const Room room = RoomOf(figure);
     if (room.body.IsEmpty()) return {pos};
     // Most newcomers fit where they are brought in, which the body's own hull tells without gathering a plan.
@@ -189,11 +190,12 @@ Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
     }
     // The largest size first; at that size, a spot near before one further off, room to turn before room to face one
     // way, and then the nearest. Only where there is no room left inside, a spot through a doorway.
+    const std::span<const float> sizes = std::span(kSizes).first(mayShrink ? std::size(kSizes) : 1);
     Stance best{pos, {}, 0, false};
     bool isBestNear = false;
     const auto needs = [&](bool isNear, bool turns) {
         const bool ranksHigher = isNear != isBestNear ? isNear : turns && best.yawDeg;
-        return ranksHigher && best.scale > 0 ? best.scale : LargerSize(best.scale);
+        return ranksHigher && best.scale > 0 ? best.scale : LargerSize(best.scale, sizes);
     };
     const float firstYawDeg = figure.Euler().y;
     for (const bool throughDoorways : {false, true}) {
@@ -204,11 +206,11 @@ Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
             const Vec3 above = pos + Vec3(offset.x, 0, offset.y);
             const std::optional<FloorPlan::Spot> spot = plan.SpotAt(above, room.radius + kRoomSlack);
             if (!spot) continue;
-            const float amongOthers = SizeWithin(LargestAmongOthers(spot->Feet(), room, players));
+            const float amongOthers = SizeWithin(LargestAmongOthers(spot->Feet(), room, players), sizes);
             if (amongOthers < needs(isNear, true)) continue;
 
             const float turning =
-                SizeWithin(std::min(amongOthers, spot->LargestTurning(room, kRoomSlack, needs(isNear, true))));
+                SizeWithin(std::min(amongOthers, spot->LargestTurning(room, kRoomSlack, needs(isNear, true))), sizes);
             if (turning >= needs(isNear, true) && plan.IsInSight(pos, above, throughDoorways)) {
                 best = {spot->Feet(), {}, turning};
                 isBestNear = isNear;
@@ -217,7 +219,7 @@ Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure) {
                 const float yawDeg = firstYawDeg + 360.0f * static_cast<float>(heading) / kHeadings;
                 const float least = needs(isNear, false);
                 const float facing =
-                    SizeWithin(std::min(amongOthers, spot->LargestFacing(room, yawDeg, kRoomSlack, least)));
+                    SizeWithin(std::min(amongOthers, spot->LargestFacing(room, yawDeg, kRoomSlack, least)), sizes);
                 if (facing < least) continue;
                 if (!plan.IsInSight(pos, above, throughDoorways)) break;
                 best = {spot->Feet(), yawDeg, facing};

@@ -26,8 +26,9 @@ struct Stance {
 /// Where `figure`, brought in at `pos`, has room to stand and to turn: `pos`, or the nearest such spot in sight on the
 /// same floor, clear of walls and furniture, of everybody else as they stand and of the room the player takes to turn.
 /// Where a large animal finds none, the nearest spot where it fits one way, facing that way; where it fits nowhere in
-/// the room as it is, the largest of a few smaller sizes at which it does. `pos` when there is none of those either.
-Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure);
+/// the room as it is and it `mayShrink`, which only an animal may, the largest of a few smaller sizes at which it does.
+/// `pos`, at its own size, when there is none of those either: a person stays as tall as they are.
+Stance RoomToStandNear(Vec3 pos, const engine::SceneObject& figure, bool mayShrink);
 
 /// Puts `figure` as `stance` has it.
 void Take(engine::SceneObject& figure, const Stance& stance);

@@ -1,5 +1,10 @@
+#include <optional>
+
+#include <fmt/core.h>
+
 #include "catalogues/quest.h"
 #include "core/action_buttons.h"
+#include "core/text.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
 #include "player/player.h"
@@ -203,6 +208,46 @@ TEST_F(ShopsTest, ADepositStoredAtAnyTimeEitherPaysOrWaitsAtMostTwoTerms) {
         EXPECT_TRUE(Shows(shown));
         Press("BtnOK");
         if (Shows("If you deposit")) Press("BtnCancel");
+    }
+}
+
+// Near the most coins a store holds, the principal comes back first and then as much interest as fits; the dialog
+// tells what was paid and why the rest was not.
+TEST_F(ShopsTest, APayoutTellsWhatReachedTheCoinsUpToTheirLimit) {
+    struct Payout {
+        int before;
+        std::optional<int> interest;  ///< None when all that was drawn is paid.
+        int principal;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Payout payouts[] = {{1000, {}, 100}, {kMost - 120, 20, 100}, {kMost, 0, 0}};
+    Enter();
+    for (const auto& [before, paidInterest, principal] : payouts) {
+        for (const bool isEnglish : {true, false}) {
+            SCOPED_TRACE(testing::Message() << before << (isEnglish ? " in English" : " in Japanese"));
+            Com::_isEn = isEnglish;
+            Store().SetInt("coin", before);
+            Store().SetBool("isSetATM", true);
+            Store().SetLong("StartATMTime", 0);
+            Revisit("ConbiniATM");
+
+            const int interest = paidInterest.value_or(Coins() - before - principal);
+            EXPECT_EQ(Coins(), std::int64_t{before} + interest + principal);
+            const std::string change = engine::WithCommas(before) + "→" + engine::WithCommas(before + interest);
+            std::string text =
+                isEnglish
+                    ? fmt::format("8 hours have passed!\nYou got an interest of {} coins.\n\n{}\n+{}coin principal",
+                                  interest, change, principal)
+                    : fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}\n+{}コイン返却",
+                                  interest, change, principal);
+            if (paidInterest) {
+                text += isEnglish ? "\nThe rest did not fit: your coins are at their limit."
+                                  : "\nコインが上限に達しているため、残りは受け取れませんでした。";
+            }
+            EXPECT_THAT(Game().Texts(), testing::Contains(text));
+            Press("BtnOK");
+            Press("BtnCancel");
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "core/hub.h"
 #include "drawn_bodies.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "npc/npc_fixture.h"
 #include "npc/npc_manager.h"
 #include "npc/population/plans.h"
@@ -133,11 +135,50 @@ TEST_F(PopulationTest, NobodyIsBroughtInBetweenThePlayerAndTheCamera) {
         SCOPED_TRACE(species);
         const Vec3 between = glm::mix(feet, Vec3(eye.x, feet.y, eye.z), 0.5f);
         const Handle<NPC> newcomer = NPCAnimal::Add(species, "Between", between);
-        const Footing::Stance stance = Footing::RoomToStandNear(between, *newcomer->_m);
+        const Footing::Stance stance = Footing::RoomToStandNear(between, *newcomer->_m, true);
         const Vec2 spot(stance.feet.x, stance.feet.z);
         const float along = glm::clamp(glm::dot(spot - from, to - from) / glm::dot(to - from, to - from), 0.0f, 1.0f);
         EXPECT_GT(glm::distance(spot, glm::mix(from, to, along)), Footing::RoomOf(*newcomer->_m).radius);
         EXPECT_EQ(stance.scale, 1);
+        newcomer->Destroy();
+        Game().Wait(0);
+    }
+}
+
+/// Walls all round and a roof lower than anybody's head: nobody fits in it as they are, and nothing outside is in
+/// sight.
+std::vector<ObjectHandle> BuildHutch(Vec3 floor) {
+    constexpr float kInside = 3.2f, kEaves = 1.5f, kThick = 0.2f, kOutside = kInside + 2 * kThick;
+    const std::pair<Vec3, Vec3> parts[] = {
+        {{0, kEaves + kThick / 2, 0}, {kOutside, kThick, kOutside}},
+        {{(kInside + kThick) / 2, kEaves / 2, 0}, {kThick, kEaves, kOutside}},
+        {{-(kInside + kThick) / 2, kEaves / 2, 0}, {kThick, kEaves, kOutside}},
+        {{0, kEaves / 2, (kInside + kThick) / 2}, {kInside, kEaves, kThick}},
+        {{0, kEaves / 2, -(kInside + kThick) / 2}, {kInside, kEaves, kThick}},
+    };
+    std::vector<ObjectHandle> hutch;
+    for (const auto& [center, size] : parts) {
+        hutch.push_back(engine::CreateObject("Hutch"));
+        hutch.back()->SetPosition(floor + center);
+        hutch.back()->AddComponent<engine::BoxCollider>()->SetSize(size);
+    }
+    return hutch;
+}
+
+TEST_F(PopulationTest, WhereNobodyFitsAsTheyAreOnlyAnAnimalIsBroughtInSmaller) {
+    EnterGame();
+    GoToEmptyField();
+    const Vec3 spot = kField + Vec3(0, 0, 6);
+    const std::vector<ObjectHandle> hutch = BuildHutch(spot);
+    for (const bool isAnimal : {false, true}) {
+        SCOPED_TRACE(isAnimal ? "an animal" : "a person");
+        GameManager::_this->_isOnlyHuman = !isAnimal;
+        GameManager::_this->_forceChara = isAnimal ? "cattle" : "";
+        AnimalManager::_popPosList = {spot};
+        ASSERT_TRUE(WaitUntil([&] { return !Within(1, spot).empty(); }));
+        const Handle<NPC> newcomer = Within(1, spot).front();
+        EXPECT_EQ(newcomer->_isAnimal, isAnimal);
+        EXPECT_EQ(newcomer->_m->LocalScale().x < 1, isAnimal) << newcomer->_m->LocalScale().x;
         newcomer->Destroy();
         Game().Wait(0);
     }

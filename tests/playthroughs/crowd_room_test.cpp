@@ -209,7 +209,7 @@ protected:
     /// its drawn body cuts into the scenery.
     bool CutsIn(const Kind& kind, Vec3 spot, Tally& tally, const std::string& where) {
         const auto start = std::chrono::steady_clock::now();
-        const Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
+        const Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m, kind.isAnimal);
         tally.slowestMs =
             std::max(tally.slowestMs,
                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -355,7 +355,7 @@ TEST_F(CrowdRoomTest, NobodyIsDrawnIntoAnotherOrIntoThePlayer) {
         for (int i = 0; i < kCrowd && i < static_cast<int>(spots.size()); ++i, ++turn) {
             const Kind& kind = _kinds[turn % _kinds.size()];
             const Vec3 spot = spots[(i * spots.size()) / kCrowd];
-            Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m);
+            Footing::Stance stance = Footing::RoomToStandNear(spot, *kind.figure->_m, kind.isAnimal);
             stance.feet = OnFloor(stance.feet);
             Footing::Take(*kind.figure->_m, stance);
             bodies.push_back({kind.name, DrawnParts(*kind.figure->_m)});

@@ -78,12 +78,22 @@ void PayOut() {
     Sound::SndSE("SE_regi");
     Sound::SndSE("SE_hakusyu");
 
-    const std::string change =
-        Com::AddComma(before) + "→" + Com::AddComma(std::min(before + interest, std::int64_t{after}));
-    const std::string text = Tr(
-        fmt::format("8 hours have passed!\nYou got an interest of {} coins.\n\n{}\n+100coin principal", interest,
-                    change),
-        fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}\n+100コイン返却", interest, change));
+    // Coins stop at the most a purse holds: the principal comes back first, then as much of the interest as fits, and
+    // the dialog tells only what was paid.
+    const std::int64_t paid = after - before;
+    const std::int64_t principal = std::min<std::int64_t>(paid, kDeposit);
+    const std::int64_t paidInterest = paid - principal;
+    const bool isCut = paid < interest + kDeposit;
+
+    const std::string change = Com::AddComma(before) + "→" + Com::AddComma(before + paidInterest);
+    std::string text = Tr(fmt::format("8 hours have passed!\nYou got an interest of {} coins.\n\n{}\n+{}coin principal",
+                                      paidInterest, change, principal),
+                          fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}\n+{}コイン返却",
+                                      paidInterest, change, principal));
+    if (isCut) {
+        text += Tr("\nThe rest did not fit: your coins are at their limit.",
+                   "\nコインが上限に達しているため、残りは受け取れませんでした。");
+    }
     _dialog_ATM = Com::ShowDialog(text, OfferDeposit);
 }
 

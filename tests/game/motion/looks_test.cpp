@@ -267,6 +267,27 @@ TEST_F(LooksTest, TheFrogMansFanIsTurnedAQuarter) {
               0.9999f);
 }
 
+// The panel's fans are turned a quarter about their own axis out of the frog man's hand and on an animal's back, but
+// not in a student's hand; the default path is not the panel's, and its fan is not turned.
+TEST_F(LooksTest, APanelsFanIsTurnedAQuarterByAllButHumans) {
+    Store().Set("startModel", std::string("PrefabHuman/man-frogman_rig"));
+    Begin();
+    const Handle<NPC> bear = Spawn("bear");
+    const Handle<NPC> student = Spawn(kStudent);
+    const std::pair<Chara*, bool> holders[] = {{&Avatar(), true}, {bear.Get(), true}, {student.Get(), false}};
+    const Quat turn = engine::FromEuler({0, 0, 90});
+    for (const auto& [chara, isTurned] : holders) {
+        SCOPED_TRACE(chara->_prefabFileName);
+        Com::EquipHand(*chara, "Prefab/Uchiwa");
+        const Quat plain = chara->_itemRightHand->LocalRotation();
+        const Vec3 place = chara->_itemRightHand->LocalPosition();
+        Com::EquipHand(*chara, "Prefab/uchiwa");
+        const Quat panels = chara->_itemRightHand->LocalRotation();
+        EXPECT_GT(std::abs(glm::dot(panels, isTurned ? plain * turn : plain)), 0.9999f);
+        EXPECT_LT(glm::distance(chara->_itemRightHand->LocalPosition(), place), 1e-4f);
+    }
+}
+
 // The panel's switch enlarges the first neck, and a model that is built anew with a big head has every neck enlarged.
 TEST_F(LooksTest, ABigHeadIsRebuiltOnEveryNeck) {
     Begin();
