@@ -193,6 +193,69 @@ TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {
     }
 }
 
+/// Runs `sql` on a save file as another program might, with `encoded` and its checksum bound to ?1 and ?2.
+void RunOnFile(const fs::path& file, const char* sql, const std::string& encoded = {}) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = sql;
+    while (*rest) {
+        ASSERT_EQ(sqlite3_prepare_v2(database, rest, -1, &statement, &rest), SQLITE_OK) << sqlite3_errmsg(database);
+        if (!statement) break;
+        sqlite3_bind_blob(statement, 1, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(statement, 2, Checksum("future", encoded));
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE) << sqlite3_errmsg(database);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+}
+
+TEST_F(SaveStoreTest, AValueThisGameCannotReadOrADamagedSealCostsNoOtherValue) {
+    // What a later game might write: its first byte, once unscrambled, is the type.
+    std::string unknownType = EncodeValue("future", 7);
+    unknownType[0] = static_cast<char>(unknownType[0] ^ 0 ^ 9);
+    const std::string tooLong = EncodeValue("future", 7) + "x";
+    constexpr const char* kAddRow =
+        "INSERT INTO entries VALUES('future', ?1, ?2);"
+        "UPDATE seal SET total = (SELECT sum(checksum) FROM entries)";
+    struct Change {
+        const char* what;
+        const char* sql;
+        std::string encoded;
+        int damagedCount;
+        bool isSetAside;
+    };
+    const Change changes[] = {
+        {"a value of a type that this game does not know", kAddRow, unknownType, 1, true},
+        {"a value of the wrong length", kAddRow, tooLong, 1, true},
+        {"an empty value", kAddRow, "", 1, true},
+        {"a changed seal", "UPDATE seal SET total = total + 1", "", 0, true},
+        {"no seal", "DELETE FROM seal", "", 0, true},
+        {"a table that this game does not know", "CREATE TABLE later(x); INSERT INTO later VALUES(1)", "", 0, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SaveOneOfEach();
+        RunOnFile(_file, change.sql, change.encoded);
+        const std::string changed = engine::ReadFile(_file);
+        {
+            const SaveStore store(_folder.Path());
+            EXPECT_TRUE(HasOneOfEach(store));
+            EXPECT_FALSE(store.HasKey("future"));
+            EXPECT_EQ(store.DamagedCount(), change.damagedCount);
+            EXPECT_FALSE(store.WasIncomplete());
+            EXPECT_EQ(!store.SetAsideFile().empty(), change.isSetAside);
+            if (change.isSetAside) {
+                EXPECT_EQ(store.KeptCount(), std::ssize(kOneOfEach));
+                EXPECT_EQ(engine::ReadFile(store.SetAsideFile()), changed);
+            }
+            engine::TakeWarnings();
+        }
+        EXPECT_TRUE(HasOneOfEach(SaveStore(_folder.Path())));
+        fs::remove_all(_folder.Path());
+    }
+}
+
 /// Holds the file as another program may, in a process of its own, until `millis` have passed.
 class LockHolder {
 public:
