@@ -1,0 +1,288 @@
+#include "platform/save/row_salvage.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/save/value_codec.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kMagic("SQLite format 3\0", 16);
+constexpr std::size_t kFileHeaderSize = 100;
+constexpr std::uint32_t kUsualPageSize = 4096;
+
+enum PageType : std::uint8_t { kIndexInterior = 0x02, kIndexLeaf = 0x0a, kTableLeaf = 0x0d };
+
+/// How often one overflow page may be read. Each belongs to one row, but the cells of freed pages may still point at
+/// pages that were given to other rows since, and a damaged file may point many cells at the same pages.
+constexpr std::uint8_t kReadsOfAnOverflowPage = 8;
+
+std::uint32_t Big16(std::string_view bytes, std::size_t at) {
+    return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+}
+
+std::uint32_t Big32(std::string_view bytes, std::size_t at) { return Big16(bytes, at) << 16 | Big16(bytes, at + 2); }
+
+/// Reads forward through bytes, failing rather than running past their end.
+class Reader {
+public:
+    Reader(std::string_view bytes, std::size_t at) : _bytes(bytes), _at(at) {}
+
+    std::size_t At() const { return _at; }
+
+    bool Skip(std::size_t count) {
+        if (count > _bytes.size() - _at) return false;
+        _at += count;
+        return true;
+    }
+
+    /// Seven bits a byte, the first first, while the top bit is set; a ninth byte gives all eight.
+    bool Varint(std::uint64_t& value) {
+        value = 0;
+        for (int index = 0; index < 8; ++index) {
+            if (_at >= _bytes.size()) return false;
+            const auto byte = static_cast<std::uint8_t>(_bytes[_at++]);
+            value = value << 7 | (byte & 0x7f);
+            if (!(byte & 0x80)) return true;
+        }
+        if (_at >= _bytes.size()) return false;
+        value = value << 8 | static_cast<std::uint8_t>(_bytes[_at++]);
+        return true;
+    }
+
+private:
+    std::string_view _bytes;
+    std::size_t _at;
+};
+
+/// The bytes of an integer of a record's serial type, or -1 for a type that is no integer.
+int IntegerSize(std::uint64_t type) {
+    constexpr int kSizes[] = {-1, 1, 2, 3, 4, 6, 8, -1, 0, 0};
+    return type < std::size(kSizes) ? kSizes[type] : -1;
+}
+
+std::int64_t ReadInteger(std::uint64_t type, std::string_view bytes) {
+    if (type == 8 || type == 9) return static_cast<std::int64_t>(type - 8);
+    std::uint64_t value = static_cast<std::uint8_t>(bytes[0]) & 0x80 ? ~std::uint64_t{0} : 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return static_cast<std::int64_t>(value);
+}
+
+/// Where the key, the value and the checksum of an entry lie in its record.
+struct RowShape {
+    std::uint64_t keyAt, keySize, valueSize, checksumType;
+    int checksumSize;
+};
+
+/// Exactly three columns, of text that is not empty, a blob and an integer, that fill `payloadSize` exactly.
+bool ReadRowShape(std::string_view local, std::uint64_t payloadSize, RowShape& shape) {
+    Reader header(local, 0);
+    std::uint64_t headerSize = 0, keyType = 0, valueType = 0;
+    if (!header.Varint(headerSize) || !header.Varint(keyType) || !header.Varint(valueType) ||
+        !header.Varint(shape.checksumType) || header.At() != headerSize) {
+        return false;
+    }
+    shape.checksumSize = IntegerSize(shape.checksumType);
+    if (keyType < 15 || keyType % 2 == 0 || valueType < 12 || valueType % 2 == 1 || shape.checksumSize < 0) {
+        return false;
+    }
+    shape.keyAt = headerSize;
+    shape.keySize = (keyType - 13) / 2;
+    shape.valueSize = (valueType - 12) / 2;
+    return shape.keySize <= payloadSize && shape.valueSize <= payloadSize &&
+           headerSize + shape.keySize + shape.valueSize + shape.checksumSize == payloadSize;
+}
+
+class Salvager {
+public:
+    explicit Salvager(std::string_view file) : _file(file) {}
+
+    Salvage Run() {
+        const bool isHeaderSound = ReadLayout();
+        _pageCount = static_cast<std::uint32_t>(
+            std::min<std::uint64_t>((_file.size() + _pageSize - 1) / _pageSize, std::uint32_t{0xffffffff}));
+        _isFree.assign(_pageCount + std::size_t{1}, false);
+        _salvage.knowsStalePages = isHeaderSound && ReadFreelist();
+        _overflowReads.assign(_pageCount + std::size_t{1}, 0);
+        _lastCell.assign(_pageSize, 0);
+
+        for (const bool isStale : {false, true}) {
+            // The first page holds the header and the list of tables, and never a row.
+            for (std::uint32_t number = 2; number <= _pageCount; ++number) {
+                if (IsStale(number) == isStale) ReadPage(number);
+            }
+        }
+        return std::move(_salvage);
+    }
+
+private:
+    /// The page size and the room left in each page, from the header when it is sound. True when it is.
+    bool ReadLayout() {
+        if (_file.size() < kFileHeaderSize || _file.substr(0, kMagic.size()) != kMagic) return false;
+        const std::uint32_t field = Big16(_file, 16);
+        const std::uint32_t size = field == 1 ? 65536 : field;
+        const auto reserved = static_cast<std::uint8_t>(_file[20]);
+        if (!std::has_single_bit(size) || size < 512 || size - reserved < 480) return false;
+        _pageSize = size;
+        _usableSize = size - reserved;
+
+        // The size in pages counts only when the header was written whole, as the two counters show.
+        _databasePages = Big32(_file, 28);
+        const std::uint32_t firstTrunk = Big32(_file, 32);
+        const std::uint32_t freeCount = Big32(_file, 36);
+        return Big32(_file, 24) == Big32(_file, 92) && _databasePages >= 1 && freeCount < _databasePages &&
+               firstTrunk <= _databasePages && (firstTrunk == 0) == (freeCount == 0);
+    }
+
+    /// Marks the free pages: trunk pages, each with the number of the next and a list of free leaf pages. False when
+    /// the list is damaged, or partly gone with the end of the file.
+    bool ReadFreelist() {
+        const std::uint32_t freeCount = Big32(_file, 36);
+        std::uint32_t found = 0;
+        for (std::uint32_t trunk = Big32(_file, 32); trunk != 0;) {
+            if (trunk > _databasePages || trunk > _pageCount || _isFree[trunk] || found == freeCount) return false;
+            const std::string_view page = Usable(trunk);
+            if (page.size() < 8) return false;
+            _isFree[trunk] = true;
+            ++found;
+            const std::uint32_t leafCount = Big32(page, 4);
+            if (leafCount > _usableSize / 4 - 2 || leafCount > freeCount - found || 8 + leafCount * 4 > page.size()) {
+                return false;
+            }
+            for (std::uint32_t index = 0; index < leafCount; ++index) {
+                const std::uint32_t leaf = Big32(page, 8 + index * 4);
+                if (leaf == 0 || leaf > _databasePages) return false;
+                if (leaf <= _pageCount) {
+                    if (_isFree[leaf]) return false;
+                    _isFree[leaf] = true;
+                }
+            }
+            found += leafCount;
+            trunk = Big32(page, 0);
+        }
+        return found == freeCount;
+    }
+
+    bool IsStale(std::uint32_t number) const {
+        return _salvage.knowsStalePages && (number > _databasePages || _isFree[number]);
+    }
+
+    /// What the file holds of the page, which is less than a page at the end of a cut file, without the bytes that
+    /// each page keeps for other uses.
+    std::string_view Usable(std::uint32_t number) const {
+        const std::uint64_t at = std::uint64_t{number - 1} * _pageSize;
+        return at < _file.size() ? _file.substr(at, _usableSize) : std::string_view();
+    }
+
+    void ReadPage(std::uint32_t number) {
+        const std::string_view page = Usable(number);
+        if (page.size() < 8) return;
+        const auto type = static_cast<std::uint8_t>(page[0]);
+        if (type != kIndexInterior && type != kIndexLeaf && type != kTableLeaf) return;
+
+        // The header, then an array of the offsets of the cells within the page.
+        const std::size_t pointersAt = type == kIndexInterior ? 12 : 8;
+        if (page.size() < pointersAt) return;
+        const std::size_t cellCount = std::min<std::size_t>(Big16(page, 3), (page.size() - pointersAt) / 2);
+        ++_pageVisit;
+        for (std::size_t index = 0; index < cellCount; ++index) {
+            const std::uint32_t at = Big16(page, pointersAt + index * 2);
+            if (at < pointersAt || at >= page.size() || _lastCell[at] == _pageVisit) continue;
+            _lastCell[at] = _pageVisit;
+            if (type == kTableLeaf) {
+                ReadSealCell(page, at);
+            } else {
+                ReadRowCell(number, page, at, type == kIndexInterior);
+            }
+        }
+    }
+
+    /// Of a record in an index, how much lies in its cell; the rest goes to a chain of overflow pages, all filled but
+    /// perhaps the last.
+    std::uint64_t LocalSize(std::uint64_t payloadSize) const {
+        const std::uint64_t most = (_usableSize - 12) * 64 / 255 - 23;
+        if (payloadSize <= most) return payloadSize;
+        const std::uint64_t least = (_usableSize - 12) * 32 / 255 - 23;
+        const std::uint64_t local = least + (payloadSize - least) % (_usableSize - 4);
+        return local <= most ? local : least;
+    }
+
+    /// An entry: in an interior page, after the number of a child page, a record of key, value and checksum.
+    void ReadRowCell(std::uint32_t number, std::string_view page, std::size_t at, bool isInterior) {
+        Reader cell(page, at);
+        std::uint64_t payloadSize = 0;
+        if ((isInterior && !cell.Skip(4)) || !cell.Varint(payloadSize)) return;
+        const std::uint64_t localSize = LocalSize(payloadSize);
+        const std::uint64_t overflowSize = payloadSize - localSize;
+        const std::uint64_t overflowPages = overflowSize / (_usableSize - 4) + (overflowSize % (_usableSize - 4) != 0);
+        if (overflowPages > _pageCount || localSize + (overflowSize ? 4 : 0) > page.size() - cell.At()) return;
+
+        const std::string_view local = page.substr(cell.At(), localSize);
+        RowShape shape{};
+        if (!ReadRowShape(local, payloadSize, shape)) return;
+
+        std::string joined;
+        std::string_view record = local;
+        if (overflowSize) {
+            joined.append(local);
+            if (!Follow(Big32(page, cell.At() + localSize), overflowSize, joined)) return;
+            record = joined;
+        }
+        std::string_view key = record.substr(shape.keyAt, shape.keySize);
+        std::string_view value = record.substr(shape.keyAt + shape.keySize, shape.valueSize);
+        const std::int64_t checksum =
+            ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
+        if (Checksum(key, value) != checksum) return;
+        _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number)});
+    }
+
+    /// Appends `size` bytes from the chain of overflow pages that begins at `first`: each gives the number of the next
+    /// and then its share. A chain that loops ends all the same, once it has given the bytes it should.
+    bool Follow(std::uint32_t first, std::uint64_t size, std::string& joined) {
+        for (std::uint32_t number = first; size > 0;) {
+            if (number == 0 || number > _pageCount || _overflowReads[number] == kReadsOfAnOverflowPage) return false;
+            ++_overflowReads[number];
+            const std::string_view page = Usable(number);
+            const std::size_t share = std::min<std::uint64_t>(size, _usableSize - 4);
+            if (page.size() < 4 + share) return false;
+            joined.append(page.substr(4, share));
+            size -= share;
+            number = Big32(page, 0);
+        }
+        return true;
+    }
+
+    /// A row of a table: its size, its number, and a record. The seal's is one integer.
+    void ReadSealCell(std::string_view page, std::size_t at) {
+        Reader cell(page, at);
+        std::uint64_t payloadSize = 0, rowNumber = 0;
+        if (!cell.Varint(payloadSize) || !cell.Varint(rowNumber) || payloadSize < 2 || payloadSize > 10 ||
+            payloadSize > page.size() - cell.At()) {
+            return;
+        }
+        const std::string_view record = page.substr(cell.At(), payloadSize);
+        const auto type = static_cast<std::uint8_t>(record[1]);
+        if (record[0] != 2 || IntegerSize(type) != static_cast<int>(payloadSize) - 2) return;
+        _salvage.sealTotals.push_back(ReadInteger(type, record.substr(2)));
+    }
+
+    std::string_view _file;
+    std::uint32_t _pageSize = kUsualPageSize;
+    std::uint32_t _usableSize = kUsualPageSize;
+    std::uint32_t _databasePages = 0;
+    std::uint32_t _pageCount = 0;
+    std::vector<bool> _isFree;
+
+    std::vector<std::uint8_t> _overflowReads;
+    std::vector<std::uint32_t> _lastCell;  ///< The last visit of a page that read a cell at each offset.
+    std::uint32_t _pageVisit = 0;
+
+    Salvage _salvage;
+};
+
+}  // namespace
+
+Salvage SalvageRows(std::string_view fileBytes) { return Salvager(fileBytes).Run(); }
+
+}  // namespace platform
