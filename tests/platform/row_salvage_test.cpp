@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -46,10 +47,11 @@ std::vector<Row> Sorted(std::vector<Row> rows) {
     return rows;
 }
 
+/// Those in the cells that the pages list.
 std::vector<Row> RowsOf(const Salvage& salvage, bool isStale) {
     std::vector<Row> rows;
     for (const SalvagedRow& row : salvage.rows) {
-        if (row.isStale == isStale) rows.emplace_back(row.key, row.encoded, row.checksum);
+        if (row.isStale == isStale && !row.isLoose) rows.emplace_back(row.key, row.encoded, row.checksum);
     }
     return Sorted(std::move(rows));
 }
@@ -143,6 +145,7 @@ TEST(RowSalvageOfASoundFileTest, FindsWhatTheDatabaseReadsWhateverItsPages) {
         EXPECT_TRUE(salvage.knowsStalePages);
         EXPECT_EQ(RowsOf(salvage, false), sql.Rows());
         EXPECT_THAT(RowsOf(salvage, true), testing::IsEmpty());
+        EXPECT_TRUE(std::ranges::none_of(salvage.rows, &SalvagedRow::isLoose));
         EXPECT_THAT(salvage.sealTotals, ElementsAre(sql.Seal()));
     }
 }
@@ -170,7 +173,11 @@ TEST(RowSalvageOfAnOldFileTest, MarksCopiesInFreedPagesAndPastTheEndAsStale) {
     EXPECT_TRUE(salvage.knowsStalePages);
     EXPECT_EQ(RowsOf(salvage, false), Sql(file).Rows());
     EXPECT_GE(RowsOf(salvage, true).size(), 10);
-    EXPECT_TRUE(std::ranges::is_partitioned(salvage.rows, [](const SalvagedRow& row) { return !row.isStale; }));
+    // Those in cells first, the ones of pages in use before the others; then copies left in the free room of pages.
+    EXPECT_TRUE(std::ranges::is_partitioned(salvage.rows, [](const SalvagedRow& row) { return !row.isLoose; }));
+    EXPECT_TRUE(std::ranges::is_partitioned(
+        salvage.rows | std::views::filter([](const SalvagedRow& row) { return !row.isLoose; }),
+        [](const SalvagedRow& row) { return !row.isStale; }));
     EXPECT_THAT(salvage.sealTotals, ElementsAre(Sql(file).Seal()));
 
     // Pages that a file has past the end its header gives, as when it was cut short and written over.

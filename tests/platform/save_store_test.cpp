@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -154,6 +156,75 @@ TEST_F(SaveStoreTest, NeverGivesBackAChangedValueOfADamagedFile) {
         partlyKept += kept > 0 && kept < std::ssize(kOneOfEach);
     }
     EXPECT_GE(partlyKept, std::ssize(kOneOfEach));
+}
+
+TEST_F(SaveStoreTest, KeepsEveryValueThatADamagedFileStillHolds) {
+    // As large as a player's save, with values of every type.
+    std::vector<std::pair<std::string, SaveValue>> saved(std::begin(kOneOfEach), std::end(kOneOfEach));
+    for (int i = 0; i < 360; ++i) {
+        saved.emplace_back(fmt::format("quest_{}Count", i), i % 3 ? SaveValue(i * 7) : SaveValue(std::to_string(i)));
+    }
+    {
+        SaveStore store(_folder.Path());
+        for (const auto& [key, value] : saved) store.Set(key, value);
+    }
+    const std::string sound = engine::ReadFile(_file);
+
+    // A row holds where its record, with a few bytes about it, lies unchanged where it was.
+    const auto holds = [&](const std::string& damaged, const std::string& key, const SaveValue& value) {
+        const std::string row = key + EncodeValue(key, value);
+        const std::size_t at = sound.find(row);
+        const std::size_t from = at - 6;
+        const std::size_t size = row.size() + 14;
+        return at != std::string::npos && from + size <= damaged.size() &&
+               damaged.compare(from, size, sound, from, size) == 0;
+    };
+    int cases = 0;
+    int keptRows = 0;
+    const auto check = [&](const std::string& damaged) {
+        std::ofstream(_file, std::ios::binary | std::ios::trunc) << damaged;
+        {
+            const SaveStore store(_folder.Path());
+            for (const auto& [key, value] : saved) {
+                if (holds(damaged, key, value)) {
+                    EXPECT_TRUE(store.HasKey(key)) << key;
+                }
+                if (store.HasKey(key)) {
+                    EXPECT_EQ(*store.Find(key), value) << key;
+                }
+            }
+            keptRows += static_cast<int>(
+                std::ranges::count_if(saved, [&](const auto& row) { return store.HasKey(row.first); }));
+            if (!store.SetAsideFile().empty()) {
+                EXPECT_TRUE(engine::ReadFile(store.SetAsideFile()) == damaged);
+                fs::remove(store.SetAsideFile());
+            }
+        }
+        engine::TakeWarnings();
+        ++cases;
+    };
+
+    constexpr std::size_t kPageSize = 4096;
+    for (std::size_t page = 0; page < sound.size(); page += kPageSize) {
+        SCOPED_TRACE(fmt::format("page {} zeroed", page / kPageSize + 1));
+        std::string damaged = sound;
+        std::fill_n(damaged.begin() + page, kPageSize, '\0');
+        check(damaged);
+    }
+    for (std::size_t size = 0; size < sound.size(); size += 1500) {
+        SCOPED_TRACE(fmt::format("cut at {}", size));
+        check(sound.substr(0, size));
+    }
+    std::mt19937 random(28);
+    for (int flip = 0; flip < 150; ++flip) {
+        const std::size_t bit = random() % (sound.size() * 8);
+        SCOPED_TRACE(fmt::format("bit {} flipped", bit));
+        std::string damaged = sound;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ 1 << bit % 8);
+        check(damaged);
+    }
+    // Most of each file is kept.
+    EXPECT_GT(keptRows, cases * std::ssize(saved) * 3 / 4);
 }
 
 TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {

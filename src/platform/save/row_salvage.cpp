@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 
 #include "platform/save/value_codec.h"
 
@@ -113,6 +114,7 @@ public:
                 if (IsStale(number) == isStale) ReadPage(number);
             }
         }
+        for (std::uint32_t number = 2; number <= _pageCount; ++number) ScanPage(number);
         return std::move(_salvage);
     }
 
@@ -177,6 +179,7 @@ private:
 
     void ReadPage(std::uint32_t number) {
         const std::string_view page = Usable(number);
+        _recordsRead[number] = {};
         if (page.size() < 8) return;
         const auto type = static_cast<std::uint8_t>(page[0]);
         if (type != kIndexInterior && type != kIndexLeaf && type != kTableLeaf) return;
@@ -201,7 +204,7 @@ private:
     /// Of a record in an index, how much lies in its cell; the rest goes to a chain of overflow pages, all filled but
     /// perhaps the last.
     std::uint64_t LocalSize(std::uint64_t payloadSize) const {
-        const std::uint64_t most = (_usableSize - 12) * 64 / 255 - 23;
+        const std::uint64_t most = MostLocal();
         if (payloadSize <= most) return payloadSize;
         const std::uint64_t least = (_usableSize - 12) * 32 / 255 - 23;
         const std::uint64_t local = least + (payloadSize - least) % (_usableSize - 4);
@@ -221,6 +224,7 @@ private:
         const std::string_view local = page.substr(cell.At(), localSize);
         RowShape shape{};
         if (!ReadRowShape(local, payloadSize, shape)) return;
+        if (!overflowSize) _recordsRead[number].push_back(cell.At());
 
         std::string joined;
         std::string_view record = local;
@@ -234,8 +238,47 @@ private:
         const std::int64_t checksum =
             ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
         if (Checksum(key, value) != checksum) return;
-        _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number)});
+        _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number), false});
     }
+
+    /// Records of rows that lie whole in the page, wherever they start, but for those its cells have given: a page
+    /// whose header or list of cells is damaged still holds them.
+    void ScanPage(std::uint32_t number) {
+        const std::string_view page = Usable(number);
+        std::vector<std::size_t>& read = _recordsRead[number];
+        std::ranges::sort(read);
+        const std::uint64_t most = MostLocal();
+        // A record's header is its own size, one or two bytes for each of the key and the value, and one for the
+        // checksum.
+        constexpr std::uint8_t kLeastHeader = 4;
+        constexpr std::uint8_t kMostHeader = 6;
+        for (std::size_t at = 0; at + kLeastHeader < page.size(); ++at) {
+            const auto headerSize = static_cast<std::uint8_t>(page[at]);
+            if (headerSize < kLeastHeader || headerSize > kMostHeader || std::ranges::binary_search(read, at)) continue;
+            Reader header(page, at + 1);
+            std::uint64_t keyType = 0, valueType = 0, checksumType = 0;
+            if (!header.Varint(keyType) || !header.Varint(valueType) || !header.Varint(checksumType) || keyType < 15 ||
+                valueType < 12 || IntegerSize(checksumType) < 0) {
+                continue;
+            }
+            const std::uint64_t payloadSize =
+                headerSize + (keyType - 13) / 2 + (valueType - 12) / 2 + IntegerSize(checksumType);
+            if (payloadSize > most || payloadSize > page.size() - at) continue;
+            const std::string_view record = page.substr(at, payloadSize);
+            RowShape shape{};
+            if (!ReadRowShape(record, payloadSize, shape)) continue;
+            const std::string_view key = record.substr(shape.keyAt, shape.keySize);
+            const std::string_view value = record.substr(shape.keyAt + shape.keySize, shape.valueSize);
+            const std::int64_t checksum =
+                ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
+            if (Checksum(key, value) != checksum) continue;
+            _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number), true});
+            at += payloadSize - 1;
+        }
+    }
+
+    /// The most of a record that lies in its cell.
+    std::uint64_t MostLocal() const { return (_usableSize - 12) * 64 / 255 - 23; }
 
     /// Appends `size` bytes from the chain of overflow pages that begins at `first`: each gives the number of the next
     /// and then its share. A chain that loops ends all the same, once it has given the bytes it should.
@@ -276,6 +319,7 @@ private:
 
     std::vector<std::uint8_t> _overflowReads;
     std::vector<std::uint32_t> _lastCell;  ///< The last visit of a page that read a cell at each offset.
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> _recordsRead;  ///< Where, by page, records were read.
     std::uint32_t _pageVisit = 0;
 
     Salvage _salvage;

@@ -15,11 +15,13 @@ struct SalvagedRow {
     std::int64_t checksum;
     std::uint32_t page;  ///< That holds the row, counting from 1.
     bool isStale;        ///< The page is free, or lies past the end of the database: the row is an old copy.
+    bool isLoose;        ///< Found where the page lists no cell, as when its header or its list of cells is damaged.
 };
 
 struct Salvage {
-    /// Every row whose checksum holds, those of pages in use first. A key may come more than once, from a page freed
-    /// since or from a damaged file, and which copy to believe is the caller's choice.
+    /// Every row whose checksum holds: those in the cells of pages in use first, then those of free pages, then loose
+    /// ones. A key may come more than once, from a page freed since or from a damaged file, and which copy to believe
+    /// is the caller's choice.
     std::vector<SalvagedRow> rows;
     std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables.
     bool knowsStalePages = false;  ///< The header and the list of free pages could be read; else isStale is false.

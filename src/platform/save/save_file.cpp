@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/base/files.h"
+#include "platform/save/row_salvage.h"
 #include "platform/save/value_codec.h"
 
 namespace platform {
@@ -116,6 +120,7 @@ struct Tally {
     SaveContents contents;
     bool isSound = true;
     std::vector<std::int64_t> seals;  ///< The totals that the file says it holds.
+    std::set<std::string, std::less<>> seen;
 
     // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
     // the seal matches one sum or the other when no row has gone besides.
@@ -127,6 +132,7 @@ struct Tally {
     void Add(const std::string& key, const std::string& encoded, std::int64_t checksum) {
         const std::int64_t computed = Checksum(key, encoded);
         if (checksum == computed && contents.values.contains(key)) return;
+        seen.insert(key);
         total += checksum;
         totalIfSumsDamaged += computed;
         if (checksum == computed) {
@@ -137,6 +143,55 @@ struct Tally {
             }
         }
         ++contents.damagedCount;
+    }
+
+    /// Of a damaged file, the rows that its pages still hold and the database could not give. A copy in a page that
+    /// is no longer used is an old one, and is left out where the file tells which pages those are. Where a key is
+    /// found with more than one value, the seal tells which, if it can.
+    void TakeIn(const Salvage& salvage) {
+        std::map<std::string_view, std::vector<const SalvagedRow*>> found;
+        for (const SalvagedRow& row : salvage.rows) {
+            if (seen.contains(row.key) || (salvage.knowsStalePages && row.isStale)) continue;
+            std::vector<const SalvagedRow*>& copies = found[row.key];
+            if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
+                copies.push_back(&row);
+            }
+        }
+        seals.insert(seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
+
+        std::vector<const std::vector<const SalvagedRow*>*> doubtful;
+        for (const auto& [key, copies] : found) {
+            if (copies.size() == 1) {
+                Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
+            } else {
+                doubtful.push_back(&copies);
+            }
+        }
+        const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
+        for (std::size_t i = 0; i < doubtful.size(); ++i) {
+            const SalvagedRow& row = *(*doubtful[i])[chosen[i]];
+            Add(row.key, row.encoded, row.checksum);
+        }
+    }
+
+    /// For each key, the copy whose sum with the rest meets a seal; the first copy, from a page in use where that is
+    /// known, where none or too many ways do.
+    std::vector<std::size_t> ChooseBySeal(const std::vector<const std::vector<const SalvagedRow*>*>& doubtful) const {
+        constexpr std::size_t kMostWays = 4096;
+        std::vector<std::size_t> choice(doubtful.size(), 0);
+        std::size_t ways = 1;
+        for (const auto* copies : doubtful) ways = std::min(ways * copies->size(), kMostWays + 1);
+        for (std::size_t way = 0; way < ways && ways <= kMostWays; ++way) {
+            std::int64_t sum = total;
+            std::size_t rest = way;
+            for (std::size_t i = 0; i < doubtful.size(); ++i) {
+                choice[i] = rest % doubtful[i]->size();
+                rest /= doubtful[i]->size();
+                sum += (*doubtful[i])[choice[i]]->checksum;
+            }
+            if (std::ranges::find(seals, sum) != seals.end()) return choice;
+        }
+        return std::vector<std::size_t>(doubtful.size(), 0);
     }
 
     SaveContents Contents() {
@@ -187,6 +242,13 @@ SaveContents SaveFile::Read() {
     } catch (const std::runtime_error&) {
         // What it gave before it failed is kept, and the rest is looked for below.
         tally.isSound = false;
+    }
+    if (!tally.isSound) {
+        try {
+            tally.TakeIn(SalvageRows(engine::ReadFile(_path)));
+        } catch (const std::runtime_error&) {
+            // Then only what the database gave is kept.
+        }
     }
     return tally.Contents();
 }
