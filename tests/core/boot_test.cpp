@@ -1,6 +1,7 @@
 #include "damaged_save.h"
 #include "driver/returning_player.h"
 #include "engine/base/log.h"
+#include "held_save.h"
 #include "playthroughs/game_fixture.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(BootTest, TheNoticeOfADamagedValueIsInThePlayersLanguage) {
     EXPECT_THAT(engine::TakeWarnings(), testing::ElementsAre(HasSubstr("set aside")));
     EXPECT_EQ(Store().GetInt("coin"), 4321);
     EXPECT_FALSE(Store().HasKey("gem"));
+}
+
+TEST_F(BootTest, ThePlayerIsToldThatAnotherProgramIsUsingTheSave) {
+    EnterHome();
+    LockHolder holder(_dataDir.Path() / "save.db", 60000, "IMMEDIATE");
+    Store().SetInt("coin", 4221);
+    Store().Flush();
+    // The write waits some seconds for the file, while frames run faster than the clock.
+    Game().Wait(0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Store().IsFailing() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WaitForText("Another program is using the saved game. The game keeps trying."));
+    EXPECT_TRUE(Shows((_dataDir.Path() / "save.db").string()));
+    EXPECT_FALSE(Shows("disk"));
+    holder.Release();
+    EXPECT_THAT(engine::TakeWarnings(), testing::Contains(HasSubstr("database is locked")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "damaged_save.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "held_save.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -326,37 +327,6 @@ TEST_F(SaveStoreTest, AValueThisGameCannotReadOrADamagedSealCostsNoOtherValue) {
         fs::remove_all(_folder.Path());
     }
 }
-
-/// Holds the file as another program may, in a process of its own, until `millis` have passed.
-class LockHolder {
-public:
-    LockHolder(const fs::path& file, int millis) {
-        if (millis == 0) return;
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("No pipe");
-        _child = fork();
-        if (_child == 0) {
-            sqlite3* database = nullptr;
-            sqlite3_open(file.c_str(), &database);
-            const bool isHeld = sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (write(ends[1], &isHeld, 1) != 1) _exit(EXIT_FAILURE);
-            std::this_thread::sleep_for(std::chrono::milliseconds(millis));
-            _exit(EXIT_SUCCESS);
-        }
-        close(ends[1]);
-        bool isHeld = false;
-        if (read(ends[0], &isHeld, 1) != 1 || !isHeld) ADD_FAILURE() << "The file was not locked";
-        close(ends[0]);
-    }
-    ~LockHolder() {
-        if (_child > 0) waitpid(_child, nullptr, 0);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    pid_t _child = -1;
-};
 
 /// The superuser may read and write anything, so a test run by it acts for a while as an ordinary user, who owns
 /// `folder` and what is in it.

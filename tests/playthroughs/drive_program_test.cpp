@@ -3,6 +3,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "held_save.h"
 #include "temp_folder.h"
 
 namespace {
@@ -73,6 +74,28 @@ TEST(DriveProgram, ASaveThatCannotBeOpenedEndsTheGameWithTheReasonAndIsLeftAsItI
     EXPECT_THAT(engine::ReadFile(folder.Path() / "data/quorvel.log"), testing::HasSubstr(sentence));
     EXPECT_TRUE(std::filesystem::exists(save / "kept"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "data"), {}), 2);
+}
+
+TEST(DriveProgram, APurchaseMadeWhileAnotherProgramHoldsTheSaveIsThereAtTheNextStart) {
+    const TempFolder folder;
+    const auto drive = [&](std::string_view commands) {
+        engine::WriteFile(folder.Path() / "in", commands);
+        const std::string line =
+            fmt::format("cd '{}' && '{}/../../bin/quorvel-drive' --data-dir data --now 1712750400 <in >out 2>err",
+                        folder.Path().string(), engine::InstalledShareDir().string());
+        return std::system(line.c_str());
+    };
+    ASSERT_EQ(drive("[\"set\",\"coin\",\"int\",4321]\n[\"wait\",1]\n"), 0);
+    // The game may read the file, but not write it, for longer than it waits at each answer and at the end.
+    LockHolder holder(folder.Path() / "data/save.db", 60000, "IMMEDIATE");
+    EXPECT_EQ(drive("[\"set\",\"coin\",\"int\",4221]\n[\"set\",\"purchasedCharaPenguin\",\"bool\",true]\n"), 0);
+    EXPECT_THAT(engine::ReadFile(folder.Path() / "err"), testing::HasSubstr("They are kept in data/save.db.unsaved"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data/save.db.unsaved"));
+    holder.Release();
+
+    ASSERT_EQ(drive("[\"get\",\"coin\"]\n[\"get\",\"purchasedCharaPenguin\"]\n"), 0);
+    EXPECT_EQ(engine::ReadFile(folder.Path() / "out"), "{\"ok\":true,\"value\":4221}\n{\"ok\":true,\"value\":true}\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data/save.db.unsaved"));
 }
 
 }  // namespace
