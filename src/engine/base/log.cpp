@@ -65,8 +65,12 @@ void WriteLogFile(LogLevel level, std::string_view message) {
     Log& log = TheLog();
     const std::lock_guard lock(log.mutex);
     if (!log.file) return;
-    log.file->log(spdlog::details::log_msg(log.logger.name(), ToSpdlog(level), message));
-    log.file->flush();
+    // On a full disk the file takes nothing more, and the console has it all the same.
+    try {
+        log.file->log(spdlog::details::log_msg(log.logger.name(), ToSpdlog(level), message));
+        log.file->flush();
+    } catch (const spdlog::spdlog_ex&) {
+    }
 }
 
 void SetConsoleLogLevel(LogLevel level) { TheLog().console->set_level(ToSpdlog(level)); }
