@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -87,6 +88,28 @@ protected:
         }
     }
 
+    /// Shops in a process of its own, set up by `prepare`, and kills it `after` its first frame known to be kept.
+    /// Returns the last such frame.
+    int ShopAndKill(std::chrono::microseconds after, const std::function<void()>& prepare) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            prepare();
+            ShopUntilKilled(ends[1]);
+        }
+        close(ends[1]);
+
+        int kept = 0;
+        EXPECT_GT(read(ends[0], &kept, sizeof kept), 0);
+        std::this_thread::sleep_for(after);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &kept, sizeof kept) > 0) continue;
+        close(ends[0]);
+        return kept;
+    }
+
     TempFolder _folder;
     fs::path _file = _folder.Path() / "save.db";
 };
@@ -109,19 +132,7 @@ TEST_F(SaveStoreTest, KeepsEveryTypeObscuredAndReadsAWrongTypeAsTheDefault) {
 
 TEST_F(SaveStoreTest, AKillLeavesEveryCommittedFrameAndNoHalfOfOne) {
     for (int round = 0; round < 25; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        if (child == 0) ShopUntilKilled(ends[1]);
-        close(ends[1]);
-
-        int committed = 0;
-        ASSERT_GT(read(ends[0], &committed, sizeof committed), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(ends[0], &committed, sizeof committed) > 0) continue;
-        close(ends[0]);
+        const int committed = ShopAndKill(std::chrono::microseconds(round * 370), [] {});
 
         const SaveStore store(_folder.Path());
         ASSERT_EQ(store.SetAsideFile(), "");
@@ -539,22 +550,9 @@ TEST_F(SaveStoreTest, AKillWhileTheSaveFileIsRefusedLosesNothingKeptAndNoHalfOfA
     for (int round = 0; round < 20; ++round) {
         AsOrdinaryUser::Own(_folder.Path());
         fs::permissions(_file, fs::perms::owner_read);
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        if (child == 0) {
+        const int kept = ShopAndKill(std::chrono::microseconds(round * 900), [] {
             if (geteuid() == 0 && seteuid(65534) != 0) std::abort();
-            ShopUntilKilled(ends[1]);
-        }
-        close(ends[1]);
-
-        int kept = 0;
-        ASSERT_GT(read(ends[0], &kept, sizeof kept), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 900));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        while (read(ends[0], &kept, sizeof kept) > 0) continue;
-        close(ends[0]);
+        });
 
         fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
         const SaveStore store(_folder.Path());
