@@ -42,15 +42,17 @@ std::string LostSentence(const std::string& file, const std::string& folder, con
                       : outcome.trouble == SaveTrouble::DiskFull   ? "the disk is full"
                       : outcome.trouble == SaveTrouble::NotAllowed ? "the game may not write there"
                                                                    : "the disk refused them";
-    const char* elsewhere = outcome.lostBy == SaveTrouble::DiskFull     ? "nor was there room to keep them elsewhere"
-                            : outcome.lostBy == SaveTrouble::NotAllowed ? "nor may the game keep them elsewhere"
-                                                                        : "nor could they be kept elsewhere";
-    const std::string todo = isFor(SaveTrouble::DiskFull)     ? "Make room on the disk before you play again."
-                             : isFor(SaveTrouble::NotAllowed) ? fmt::format(
-                                                                    "Let the game write to {} before you play "
-                                                                    "again.",
-                                                                    folder)
-                                                              : "Start the game again later.";
+    const char* elsewhere = outcome.lostBy == SaveTrouble::DiskFull ? "there was no room to keep them elsewhere either"
+                            : outcome.lostBy == SaveTrouble::NotAllowed ? "the game may not keep them elsewhere either"
+                                                                        : "they could not be kept elsewhere either";
+    std::string todo = "Close the program that is using it before you play again.";
+    if (isFor(SaveTrouble::DiskFull)) {
+        todo = "Make room on the disk before you play again.";
+    } else if (isFor(SaveTrouble::NotAllowed)) {
+        todo = fmt::format("Let the game write to {} before you play again.", folder);
+    } else if (outcome.trouble != SaveTrouble::Locked) {
+        todo = "Start the game again later.";
+    }
     return fmt::format("The game's last changes could not be saved in {}: {} ({}), and {}. They are lost. {}", file,
                        why, outcome.reason, elsewhere, todo);
 }
