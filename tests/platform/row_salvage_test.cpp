@@ -82,7 +82,8 @@ public:
 
     std::int64_t Seal() {
         std::int64_t total = -1;
-        Query("SELECT total FROM seal", [&](sqlite3_stmt* statement) { total = sqlite3_column_int64(statement, 0); });
+        Query("SELECT total FROM seal WHERE rowid = 1",
+              [&](sqlite3_stmt* statement) { total = sqlite3_column_int64(statement, 0); });
         return total;
     }
 

@@ -193,6 +193,8 @@ TEST_F(SaveStoreTest, KeepsEveryValueThatADamagedFileStillHolds) {
     };
     int cases = 0;
     int keptRows = 0;
+    int toldCases = 0;
+    int setAsideCases = 0;
     const auto check = [&](const std::string& damaged) {
         std::ofstream(_file, std::ios::binary | std::ios::trunc) << damaged;
         {
@@ -210,6 +212,12 @@ TEST_F(SaveStoreTest, KeepsEveryValueThatADamagedFileStillHolds) {
             if (!store.SetAsideFile().empty()) {
                 EXPECT_TRUE(engine::ReadFile(store.SetAsideFile()) == damaged);
                 fs::remove(store.SetAsideFile());
+                // The player is told how many had to be reset, where the file still tells how many it had.
+                if (store.KeptCount() > 0 && !store.WasIncomplete()) {
+                    EXPECT_EQ(store.KeptCount() + store.DamagedCount(), std::ssize(saved));
+                }
+                toldCases += store.KeptCount() > 0 && !store.WasIncomplete();
+                ++setAsideCases;
             }
         }
         engine::TakeWarnings();
@@ -235,8 +243,9 @@ TEST_F(SaveStoreTest, KeepsEveryValueThatADamagedFileStillHolds) {
         damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ 1 << bit % 8);
         check(damaged);
     }
-    // Most of each file is kept.
+    // Most of each file is kept, and mostly the count of what was not.
     EXPECT_GT(keptRows, cases * std::ssize(saved) * 3 / 4);
+    EXPECT_GT(toldCases, setAsideCases * 3 / 4);
 }
 
 TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {
@@ -312,7 +321,8 @@ TEST_F(SaveStoreTest, AValueThisGameCannotReadOrADamagedSealCostsNoOtherValue) {
         {"a value of a type that this game does not know", kAddRow, unknownType, 1, true},
         {"a value of the wrong length", kAddRow, tooLong, 1, true},
         {"an empty value", kAddRow, "", 1, true},
-        {"a changed seal", "UPDATE seal SET total = total + 1", "", 0, true},
+        {"a changed seal", "UPDATE seal SET total = total + 1 WHERE rowid = 1", "", 0, true},
+        {"a changed count", "UPDATE seal SET total = total + 1 WHERE rowid = 2", "", 0, false},
         {"no seal", "DELETE FROM seal", "", 0, true},
         {"a table that this game does not know", "CREATE TABLE later(x); INSERT INTO later VALUES(1)", "", 0, false},
     };

@@ -296,7 +296,8 @@ private:
         return true;
     }
 
-    /// A row of a table: its size, its number, and a record. The seal's is one integer.
+    /// A row of a table: its size, its number, and a record. The seal's are one integer: the total of the checksums,
+    /// and then the number of rows.
     void ReadSealCell(std::string_view page, std::size_t at) {
         Reader cell(page, at);
         std::uint64_t payloadSize = 0, rowNumber = 0;
@@ -307,7 +308,9 @@ private:
         const std::string_view record = page.substr(cell.At(), payloadSize);
         const auto type = static_cast<std::uint8_t>(record[1]);
         if (record[0] != 2 || IntegerSize(type) != static_cast<int>(payloadSize) - 2) return;
-        _salvage.sealTotals.push_back(ReadInteger(type, record.substr(2)));
+        constexpr std::uint64_t kCountRow = 2;
+        (rowNumber == kCountRow ? _salvage.rowCounts : _salvage.sealTotals)
+            .push_back(ReadInteger(type, record.substr(2)));
     }
 
     std::string_view _file;

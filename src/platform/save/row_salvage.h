@@ -23,7 +23,8 @@ struct Salvage {
     /// ones. A key may come more than once, from a page freed since or from a damaged file, and which copy to believe
     /// is the caller's choice.
     std::vector<SalvagedRow> rows;
-    std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables.
+    std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables, but the counts.
+    std::vector<std::int64_t> rowCounts;   ///< The same, of the seal's second row, which counts the rows.
     bool knowsStalePages = false;  ///< The header and the list of free pages could be read; else isStale is false.
 };
 

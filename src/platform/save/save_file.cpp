@@ -25,6 +25,12 @@ constexpr const char* kSchema =
     "CREATE TABLE seal(total INTEGER)";
 constexpr const char* kJournalSuffix = "-journal";
 
+/// The seal's rows: the sum of the checksums, and the number of rows.
+constexpr std::int64_t kCountRow = 2;
+
+/// More than any save holds, so that a damaged count tells of no more than this.
+constexpr std::int64_t kMostRows = 100000;
+
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
@@ -119,7 +125,8 @@ bool HasOwnTables(sqlite3* database) {
 struct Tally {
     SaveContents contents;
     bool isSound = true;
-    std::vector<std::int64_t> seals;  ///< The totals that the file says it holds.
+    std::vector<std::int64_t> seals;   ///< The totals that the file says it holds.
+    std::vector<std::int64_t> counts;  ///< And how many rows.
     std::set<std::string, std::less<>> seen;
 
     // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
@@ -158,6 +165,7 @@ struct Tally {
             }
         }
         seals.insert(seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
+        counts.insert(counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
 
         std::vector<const std::vector<const SalvagedRow*>*> doubtful;
         for (const auto& [key, copies] : found) {
@@ -198,10 +206,19 @@ struct Tally {
         const bool isSealMet =
             std::ranges::any_of(seals, [&](std::int64_t seal) { return seal == total || seal == totalIfSumsDamaged; });
         contents.isSound = isSound;
-        // In a sound file no row goes missing unnoticed, so there it is the seal that has changed. A damaged one may
-        // have lost rows that nothing tells of but the seal.
-        contents.isSealed = isSealMet || !isSound || contents.damagedCount > 0;
-        contents.isIncomplete = !isSealMet && contents.isSealed;
+        if (isSealMet) return std::move(contents);
+
+        // Rows have gone, or the seal has changed. Where the file still tells how many rows it had, that tells how
+        // many have gone. Else, in a sound file no row goes missing unnoticed, so there it is the seal that has
+        // changed; a damaged one may have lost rows that nothing tells of but the seal.
+        const auto found = static_cast<std::int64_t>(contents.values.size()) + contents.damagedCount;
+        if (const auto count = std::ranges::find_if(counts, [&](std::int64_t count) { return count >= found; });
+            count != counts.end()) {
+            contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, kMostRows));
+        } else {
+            contents.isIncomplete = !isSound || contents.damagedCount > 0;
+        }
+        contents.isSealed = !isSound || contents.damagedCount > 0 || contents.isIncomplete;
         return std::move(contents);
     }
 };
@@ -234,8 +251,8 @@ SaveContents SaveFile::Read() {
         for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
             tally.Add(rows.Bytes(0), rows.Bytes(1), rows.Number(2));
         }
-        for (Statement seal(database.get(), "SELECT total FROM seal"); seal.Step();) {
-            tally.seals.push_back(seal.Number(0));
+        for (Statement seal(database.get(), "SELECT rowid, total FROM seal"); seal.Step();) {
+            (seal.Number(0) == kCountRow ? tally.counts : tally.seals).push_back(seal.Number(1));
         }
     } catch (const SaveFileTrouble&) {
         throw;
@@ -284,7 +301,9 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes) {
         }
         statement.Step();
     }
-    Execute(database.get(), "UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries); COMMIT");
+    Execute(database.get(),
+            "UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries) WHERE rowid = 1;"
+            "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries)); COMMIT");
 }
 
 fs::path SaveFile::SetAside() {
