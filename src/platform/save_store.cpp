@@ -85,8 +85,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
             engine::LogError("The saved game is unreadable and was set aside as {}", _setAsideFile);
         } else {
             engine::LogError(
-                "The saved game was damaged, and was set aside as {}: {} values were kept and {} failed their "
-                "checksums{}{}{}",
+                "The saved game was damaged, and was set aside as {}: {} values were kept and {} had to be "
+                "reset{}{}{}",
                 _setAsideFile, _keptCount, _damagedCount, _wasIncomplete ? ", and some may have gone" : "",
                 contents.isSound ? "" : ", and the file's structure was damaged",
                 contents.isSealed ? "" : ", and its seal was damaged");

@@ -93,7 +93,8 @@ public:
     /// Where a damaged store was moved to on opening, or "".
     const std::string& SetAsideFile() const { return _setAsideFile; }
 
-    /// Of a store set aside: the values that came from it, and those that failed their checksums and so are missing.
+    /// Of a store set aside: the values that came from it, and those that are missing, having failed their checksums
+    /// or gone with their rows.
     int KeptCount() const { return _keptCount; }
     int DamagedCount() const { return _damagedCount; }
 

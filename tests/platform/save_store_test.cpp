@@ -269,8 +269,8 @@ TEST_F(SaveStoreTest, ADamagedRowCostsThatValueAloneAndTheRestIsSavedAnew) {
             EXPECT_EQ(store.DamagedCount(), 1);
             EXPECT_FALSE(store.WasIncomplete());
             const std::vector<std::string> warnings = engine::TakeWarnings();
-            EXPECT_THAT(warnings,
-                        ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("6 values were kept and 1 failed"))));
+            EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("set aside"),
+                                                    HasSubstr("6 values were kept and 1 had to be reset"))));
             EXPECT_EQ(warnings.at(0).find("structure") != std::string::npos, isStructureDamaged);
         }
         const SaveStore store(_folder.Path());

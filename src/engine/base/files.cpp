@@ -1,7 +1,12 @@
 #include "engine/base/files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -13,17 +18,33 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path draft = file.string() + ".part";
-    std::ofstream stream(draft, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
+    const auto fail = [&](int error) {
+        unlink(draft.c_str());
+        throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+    };
+    std::error_code madeFolder;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), madeFolder);
 
-    std::error_code error;
-    if (stream) std::filesystem::rename(draft, file, error);
-    if (stream && !error) return;
-    std::filesystem::remove(draft, error);
-    throw std::runtime_error("cannot write " + file.string());
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) fail(madeFolder ? madeFolder.value() : errno);
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t result = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (result < 0 && errno == EINTR) continue;
+        if (result <= 0) {
+            const int error = result < 0 ? errno : ENOSPC;
+            close(descriptor);
+            fail(error);
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    // On the disk before it takes the name, so that a crash leaves the old file or the new one.
+    if (fsync(descriptor) != 0) {
+        const int error = errno;
+        close(descriptor);
+        fail(error);
+    }
+    if (close(descriptor) != 0 || rename(draft.c_str(), file.c_str()) != 0) fail(errno);
 }
 
 std::filesystem::path InstalledShareDir() {

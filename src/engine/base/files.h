@@ -8,7 +8,8 @@ namespace engine {
 /// The bytes of `file`. Throws std::runtime_error when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 
-/// Replaces `file` whole or not at all, making its folder if need be. Throws std::runtime_error when it cannot.
+/// Replaces `file` whole or not at all, and on the disk before it returns, making its folder if need be. Throws
+/// std::system_error, with the system's error, when it cannot.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Where the running program's data lies: ../share/quorvel, seen from its own folder.

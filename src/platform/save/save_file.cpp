@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +11,7 @@
 
 #include "engine/base/files.h"
 #include "platform/save/row_salvage.h"
+#include "platform/save/row_tally.h"
 #include "platform/save/value_codec.h"
 
 namespace platform {
@@ -24,12 +23,6 @@ constexpr const char* kSchema =
     "CREATE TABLE entries(key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) WITHOUT ROWID;"
     "CREATE TABLE seal(total INTEGER)";
 constexpr const char* kJournalSuffix = "-journal";
-
-/// The seal's rows: the sum of the checksums, and the number of rows.
-constexpr std::int64_t kCountRow = 2;
-
-/// More than any save holds, so that a damaged count tells of no more than this.
-constexpr std::int64_t kMostRows = 100000;
 
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
@@ -121,108 +114,6 @@ bool HasOwnTables(sqlite3* database) {
         kSchema);
 }
 
-/// Adds up the rows of a file as they are read, and judges what of it can be trusted.
-struct Tally {
-    SaveContents contents;
-    bool isSound = true;
-    std::vector<std::int64_t> seals;   ///< The totals that the file says it holds.
-    std::vector<std::int64_t> counts;  ///< And how many rows.
-    std::set<std::string, std::less<>> seen;
-
-    // The seal holds the sum of the checksums as written. A damaged row may have lost its value or its checksum, and
-    // the seal matches one sum or the other when no row has gone besides.
-    std::int64_t total = 0;
-    std::int64_t totalIfSumsDamaged = 0;
-
-    /// A value that has changed since it was written, or that this game cannot read, is one damaged value.
-    /// A row given twice, as a damaged file may, counts once.
-    void Add(const std::string& key, const std::string& encoded, std::int64_t checksum) {
-        const std::int64_t computed = Checksum(key, encoded);
-        if (checksum == computed && contents.values.contains(key)) return;
-        seen.insert(key);
-        total += checksum;
-        totalIfSumsDamaged += computed;
-        if (checksum == computed) {
-            try {
-                contents.values.emplace(key, DecodeValue(key, encoded));
-                return;
-            } catch (const std::runtime_error&) {
-            }
-        }
-        ++contents.damagedCount;
-    }
-
-    /// Of a damaged file, the rows that its pages still hold and the database could not give. A copy in a page that
-    /// is no longer used is an old one, and is left out where the file tells which pages those are. Where a key is
-    /// found with more than one value, the seal tells which, if it can.
-    void TakeIn(const Salvage& salvage) {
-        std::map<std::string_view, std::vector<const SalvagedRow*>> found;
-        for (const SalvagedRow& row : salvage.rows) {
-            if (seen.contains(row.key) || (salvage.knowsStalePages && row.isStale)) continue;
-            std::vector<const SalvagedRow*>& copies = found[row.key];
-            if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
-                copies.push_back(&row);
-            }
-        }
-        seals.insert(seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
-        counts.insert(counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
-
-        std::vector<const std::vector<const SalvagedRow*>*> doubtful;
-        for (const auto& [key, copies] : found) {
-            if (copies.size() == 1) {
-                Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
-            } else {
-                doubtful.push_back(&copies);
-            }
-        }
-        const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
-        for (std::size_t i = 0; i < doubtful.size(); ++i) {
-            const SalvagedRow& row = *(*doubtful[i])[chosen[i]];
-            Add(row.key, row.encoded, row.checksum);
-        }
-    }
-
-    /// For each key, the copy whose sum with the rest meets a seal; the first copy, from a page in use where that is
-    /// known, where none or too many ways do.
-    std::vector<std::size_t> ChooseBySeal(const std::vector<const std::vector<const SalvagedRow*>*>& doubtful) const {
-        constexpr std::size_t kMostWays = 4096;
-        std::vector<std::size_t> choice(doubtful.size(), 0);
-        std::size_t ways = 1;
-        for (const auto* copies : doubtful) ways = std::min(ways * copies->size(), kMostWays + 1);
-        for (std::size_t way = 0; way < ways && ways <= kMostWays; ++way) {
-            std::int64_t sum = total;
-            std::size_t rest = way;
-            for (std::size_t i = 0; i < doubtful.size(); ++i) {
-                choice[i] = rest % doubtful[i]->size();
-                rest /= doubtful[i]->size();
-                sum += (*doubtful[i])[choice[i]]->checksum;
-            }
-            if (std::ranges::find(seals, sum) != seals.end()) return choice;
-        }
-        return std::vector<std::size_t>(doubtful.size(), 0);
-    }
-
-    SaveContents Contents() {
-        const bool isSealMet =
-            std::ranges::any_of(seals, [&](std::int64_t seal) { return seal == total || seal == totalIfSumsDamaged; });
-        contents.isSound = isSound;
-        if (isSealMet) return std::move(contents);
-
-        // Rows have gone, or the seal has changed. Where the file still tells how many rows it had, that tells how
-        // many have gone. Else, in a sound file no row goes missing unnoticed, so there it is the seal that has
-        // changed; a damaged one may have lost rows that nothing tells of but the seal.
-        const auto found = static_cast<std::int64_t>(contents.values.size()) + contents.damagedCount;
-        if (const auto count = std::ranges::find_if(counts, [&](std::int64_t count) { return count >= found; });
-            count != counts.end()) {
-            contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, kMostRows));
-        } else {
-            contents.isIncomplete = !isSound || contents.damagedCount > 0;
-        }
-        contents.isSealed = !isSound || contents.damagedCount > 0 || contents.isIncomplete;
-        return std::move(contents);
-    }
-};
-
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 }  // namespace
@@ -244,30 +135,31 @@ SaveContents SaveFile::Read() {
 
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
-    Tally tally;
+    RowTally tally;
+    bool isSound = true;
     try {
-        tally.isSound = Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
-                        (!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0);
+        isSound = Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
+                  (!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0);
         for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
             tally.Add(rows.Bytes(0), rows.Bytes(1), rows.Number(2));
         }
         for (Statement seal(database.get(), "SELECT rowid, total FROM seal"); seal.Step();) {
-            (seal.Number(0) == kCountRow ? tally.counts : tally.seals).push_back(seal.Number(1));
+            tally.AddSeal(seal.Number(0), seal.Number(1));
         }
     } catch (const SaveFileTrouble&) {
         throw;
     } catch (const std::runtime_error&) {
         // What it gave before it failed is kept, and the rest is looked for below.
-        tally.isSound = false;
+        isSound = false;
     }
-    if (!tally.isSound) {
+    if (!isSound) {
         try {
             tally.TakeIn(SalvageRows(engine::ReadFile(_path)));
         } catch (const std::runtime_error&) {
             // Then only what the database gave is kept.
         }
     }
-    return tally.Contents();
+    return tally.Contents(isSound);
 }
 
 void SaveFile::Write(const SaveChanges& changes) {

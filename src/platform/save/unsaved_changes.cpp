@@ -1,14 +1,8 @@
 #include "platform/save/unsaved_changes.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <system_error>
-
-#include <fcntl.h>
-#include <fmt/core.h>
-#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -116,32 +110,6 @@ std::optional<Kept> Decode(std::string_view bytes, const fs::path& saveFile) {
     return kept;
 }
 
-/// Replaces `file` whole or not at all, and on the disk before it returns. Throws SaveFileTrouble.
-void WriteWhole(const fs::path& file, std::string_view bytes) {
-    const fs::path draft = fs::path(file) += ".part";
-    const auto fail = [&](int error) {
-        unlink(draft.c_str());
-        throw SaveFileTrouble(TroubleOfError(error), fmt::format("{}: {}", file.string(), std::strerror(error)));
-    };
-    std::error_code madeFolder;
-    fs::create_directories(file.parent_path(), madeFolder);
-
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0) fail(errno);
-    for (std::size_t written = 0; written < bytes.size();) {
-        const ssize_t result = write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) {
-            const int error = result < 0 ? errno : ENOSPC;
-            close(descriptor);
-            fail(error);
-        }
-        written += result;
-    }
-    if (fsync(descriptor) != 0 || close(descriptor) != 0) fail(errno);
-    if (rename(draft.c_str(), file.c_str()) != 0) fail(errno);
-}
-
 }  // namespace
 
 UnsavedChanges::UnsavedChanges(fs::path saveFile, const std::vector<fs::path>& folders)
@@ -193,10 +161,11 @@ fs::path UnsavedChanges::Keep(const SaveChanges& changes) {
     std::optional<SaveFileTrouble> firstTrouble;
     for (const fs::path& file : _files) {
         try {
-            WriteWhole(file, bytes);
-        } catch (const SaveFileTrouble& trouble) {
+            engine::WriteFile(file, bytes);
+        } catch (const std::system_error& error) {
             // A full disk is why, where any folder was full.
-            if (!firstTrouble || trouble.trouble == SaveTrouble::DiskFull) firstTrouble.emplace(trouble);
+            const SaveTrouble trouble = TroubleOfError(error.code().value());
+            if (!firstTrouble || trouble == SaveTrouble::DiskFull) firstTrouble.emplace(trouble, error.what());
             continue;
         }
         _hasKept = true;

@@ -1,0 +1,105 @@
+#include "platform/save/row_tally.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/save/value_codec.h"
+
+namespace platform {
+namespace {
+
+/// The seal's rows: the sum of the checksums, and the number of rows.
+constexpr std::int64_t kCountRow = 2;
+
+/// More than any save holds, so that a damaged count tells of no more than this.
+constexpr std::int64_t kMostRows = 100000;
+
+/// Beyond so many ways of choosing among doubtful copies, the seal is not asked.
+constexpr std::size_t kMostWays = 4096;
+
+}  // namespace
+
+void RowTally::Add(const std::string& key, const std::string& encoded, std::int64_t checksum) {
+    const std::int64_t computed = Checksum(key, encoded);
+    if (checksum == computed && _contents.values.contains(key)) return;
+    _seen.insert(key);
+    _total += checksum;
+    _totalIfSumsDamaged += computed;
+    if (checksum == computed) {
+        try {
+            _contents.values.emplace(key, DecodeValue(key, encoded));
+            return;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    ++_contents.damagedCount;
+}
+
+void RowTally::AddSeal(std::int64_t row, std::int64_t value) { (row == kCountRow ? _counts : _seals).push_back(value); }
+
+void RowTally::TakeIn(const Salvage& salvage) {
+    std::map<std::string_view, Copies> found;
+    for (const SalvagedRow& row : salvage.rows) {
+        if (_seen.contains(row.key) || (salvage.knowsStalePages && row.isStale)) continue;
+        Copies& copies = found[row.key];
+        if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
+            copies.push_back(&row);
+        }
+    }
+    _seals.insert(_seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
+    _counts.insert(_counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
+
+    std::vector<const Copies*> doubtful;
+    for (const auto& [key, copies] : found) {
+        if (copies.size() == 1) {
+            Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
+        } else {
+            doubtful.push_back(&copies);
+        }
+    }
+    const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
+    for (std::size_t i = 0; i < doubtful.size(); ++i) {
+        const SalvagedRow& row = *(*doubtful[i])[chosen[i]];
+        Add(row.key, row.encoded, row.checksum);
+    }
+}
+
+std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<const Copies*>& doubtful) const {
+    std::vector<std::size_t> choice(doubtful.size(), 0);
+    std::size_t ways = 1;
+    for (const Copies* copies : doubtful) ways = std::min(ways * copies->size(), kMostWays + 1);
+    for (std::size_t way = 0; way < ways && ways <= kMostWays; ++way) {
+        std::int64_t sum = _total;
+        std::size_t rest = way;
+        for (std::size_t i = 0; i < doubtful.size(); ++i) {
+            choice[i] = rest % doubtful[i]->size();
+            rest /= doubtful[i]->size();
+            sum += (*doubtful[i])[choice[i]]->checksum;
+        }
+        if (std::ranges::find(_seals, sum) != _seals.end()) return choice;
+    }
+    return std::vector<std::size_t>(doubtful.size(), 0);
+}
+
+SaveContents RowTally::Contents(bool isSound) {
+    const bool isSealMet =
+        std::ranges::any_of(_seals, [&](std::int64_t seal) { return seal == _total || seal == _totalIfSumsDamaged; });
+    _contents.isSound = isSound;
+    if (isSealMet) return std::move(_contents);
+
+    // Rows have gone, or the seal has changed. Where the file still tells how many rows it had, that tells how many
+    // have gone. Else, in a sound file no row goes missing unnoticed, so there it is the seal that has changed; a
+    // damaged one may have lost rows that nothing tells of but the seal.
+    const auto found = static_cast<std::int64_t>(_contents.values.size()) + _contents.damagedCount;
+    if (const auto count = std::ranges::find_if(_counts, [&](std::int64_t count) { return count >= found; });
+        count != _counts.end()) {
+        _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, kMostRows));
+    } else {
+        _contents.isIncomplete = !isSound || _contents.damagedCount > 0;
+    }
+    _contents.isSealed = !isSound || _contents.damagedCount > 0 || _contents.isIncomplete;
+    return std::move(_contents);
+}
+
+}  // namespace platform
