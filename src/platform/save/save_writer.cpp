@@ -57,17 +57,24 @@ void SaveWriter::Run(const std::stop_token& stop) {
 
 bool SaveWriter::TryWrite(const SaveChanges& changes, bool hasNew, const std::function<bool()>& givesUp) {
     SaveOutcome outcome = _latest;
-    // While the save file refuses changes, new ones are kept aside first, since it may well refuse them again.
-    if (!outcome.IsSaved() && (hasNew || outcome.keptIn.empty())) KeepAside(changes, outcome);
+    bool isKeptAside = !hasNew && !outcome.keptIn.empty();
+    const auto keepAside = [&] {
+        if (!std::exchange(isKeptAside, true)) KeepAside(changes, outcome);
+    };
+    // While the save file refuses changes, new ones are kept aside first, since it may well refuse them again; else as
+    // soon as another program is found to hold it, while the write waits a moment for it.
+    if (!outcome.IsSaved()) keepAside();
     try {
-        _file.Write(changes, givesUp);
+        _file.Write(changes, [&] {
+            keepAside();
+            return givesUp();
+        });
         if (_unsaved.HasKept()) _unsaved.Clear();
         outcome = {};
     } catch (const SaveFileTrouble& error) {
-        const bool isFirst = outcome.IsSaved();
         outcome.trouble = error.trouble;
         outcome.reason = error.what();
-        if (isFirst) KeepAside(changes, outcome);
+        keepAside();
     }
     Report(_latest, outcome);
     _latest = outcome;

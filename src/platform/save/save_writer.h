@@ -16,8 +16,8 @@ namespace platform {
 /// the save file is tried again every second.
 ///
 /// A change is on the disk, in one file or the other, within half a second of being submitted, and no wait lasts much
-/// longer than that: a write waits only a moment for a save file that another program holds, and gives up at once for
-/// someone who waits.
+/// longer than that: a write keeps its changes aside as soon as another program is found to hold the save file, waits
+/// only a moment for it, and gives up at once for someone who waits.
 class SaveWriter {
 public:
     SaveWriter(SaveFile file, UnsavedChanges unsaved);
