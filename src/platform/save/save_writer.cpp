@@ -43,7 +43,7 @@ void SaveWriter::Run(const std::stop_token& stop) {
         const bool hasNew = std::exchange(_hasNewChanges, false);
         if (SaveChanges changes = std::exchange(_unwritten, {}); !changes.empty()) {
             lock.unlock();
-            // Someone who waits, or closing, may not wait for the lock as well: what is refused is kept aside.
+            // It waits no longer for another program once someone waits for it, or the game closes.
             const auto givesUp = [&] { return _waits != waits || stop.stop_requested(); };
             const bool isWritten = TryWrite(changes, hasNew, givesUp);
             lock.lock();
