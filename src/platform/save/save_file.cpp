@@ -29,7 +29,7 @@ constexpr const char* kJournalSuffix = "-journal";
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
-/// And a write, which is short, since what it cannot write is kept aside only once it gives up.
+/// And a write, which is short, so that whoever waits for the disk does not wait long.
 constexpr std::chrono::milliseconds kWriteLockWait{200};
 
 struct LockWait {

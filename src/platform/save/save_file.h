@@ -51,7 +51,7 @@ public:
     SaveContents Read();
 
     /// All of `changes` or, throwing SaveFileTrouble, none. Waits a fifth of a second for a file that another program
-    /// holds, and no longer once `givesUp` says so.
+    /// holds, asking `givesUp` each time it finds the file held, and waits no longer once that says so.
     void Write(const SaveChanges& changes, const std::function<bool()>& givesUp = {});
 
     /// Renames the file, never over another, and returns its new path.
