@@ -11,8 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+/// A transaction that reads, and holds the file until it ends: the game may begin to write, but not finish.
+inline constexpr const char* kReading = "DEFERRED; SELECT count(*) FROM entries";
+
 /// Holds the file as another program may, in a process of its own, until `millis` have passed: `how` is "EXCLUSIVE",
-/// which keeps the game from reading it too, or "IMMEDIATE", which keeps it from writing.
+/// which keeps the game from reading it too, "IMMEDIATE", which keeps it from writing, or kReading.
 class LockHolder {
 public:
     LockHolder(const std::filesystem::path& file, int millis, const char* how = "EXCLUSIVE") {
@@ -36,6 +39,12 @@ public:
     }
     ~LockHolder() {
         if (_child > 0) waitpid(_child, nullptr, 0);
+    }
+
+    /// False once the time is up and the other program has ended.
+    bool IsHolding() {
+        if (_child > 0 && waitpid(_child, nullptr, WNOHANG) == _child) _child = -1;
+        return _child > 0;
     }
 
     /// Lets go at once, as the program ends.

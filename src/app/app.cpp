@@ -97,17 +97,28 @@ void App::SendFirstResume() {
     engine::CurrentScene().NotifyPause(false);
 }
 
+// Another program often holds the save for a moment only, which the player need not hear of: a trouble is told once it
+// has lasted some seconds, and its end once it has been told.
 void App::ReportSaveTrouble() {
     using enum platform::SaveTrouble;
+    constexpr double kTellAfterSec = 3;
     const platform::SaveTrouble trouble = _services.store.Trouble();
-    if (trouble != None && trouble != _saveTrouble) {
-        const platform::Notice notice = trouble == Locked       ? platform::Notice::SaveLocked
-                                        : trouble == DiskFull   ? platform::Notice::SaveDiskFull
-                                        : trouble == NotAllowed ? platform::Notice::SaveNotAllowed
-                                                                : platform::Notice::SaveFailing;
-        ShowNotice(notice, _services.store.FilePath());
+    if (trouble == None) {
+        _saveTroubleSinceSec.reset();
+        if (std::exchange(_toldSaveTrouble, None) != None) {
+            ShowNotice(platform::Notice::SaveResumed, _services.store.FilePath());
+        }
+        return;
     }
-    _saveTrouble = trouble;
+    const double nowSec = engine::Time().RealSec();
+    if (!_saveTroubleSinceSec) _saveTroubleSinceSec = nowSec;
+    if (trouble == _toldSaveTrouble || nowSec < *_saveTroubleSinceSec + kTellAfterSec) return;
+    _toldSaveTrouble = trouble;
+    const platform::Notice notice = trouble == Locked       ? platform::Notice::SaveLocked
+                                    : trouble == DiskFull   ? platform::Notice::SaveDiskFull
+                                    : trouble == NotAllowed ? platform::Notice::SaveNotAllowed
+                                                            : platform::Notice::SaveFailing;
+    ShowNotice(notice, _services.store.FilePath());
 }
 
 void App::Close() { _services.store.Close(); }

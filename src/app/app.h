@@ -54,7 +54,8 @@ private:
     std::optional<engine::Engine> _engine;
 
     bool _hasSentFirstResume = false;
-    platform::SaveTrouble _saveTrouble = platform::SaveTrouble::None;
+    platform::SaveTrouble _toldSaveTrouble = platform::SaveTrouble::None;
+    std::optional<double> _saveTroubleSinceSec;
     double _lastTrimSec = 0;
     std::string _trimmedScene;  ///< The scene of the last trim.
 };

@@ -10,9 +10,9 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared",         "ShareFailed",    "SaveFailing",  "SaveLocked",
-                                              "SaveDiskFull",   "SaveNotAllowed", "SaveSetAside", "SaveValuesReset",
-                                              "SavePartlyLost", "SaveMended",     "LinkUnset"};
+constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing", "SaveLocked",
+                                              "SaveDiskFull",    "SaveNotAllowed", "SaveResumed", "SaveSetAside",
+                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",  "LinkUnset"};
 
 }  // namespace
 
@@ -23,7 +23,11 @@ engine::ObjectHandle MakeOverlay(std::string_view name) {
 }
 
 void ShowNotice(Notice notice, std::string_view detail, std::string_view figure) {
-    engine::Destroy(engine::Find("/SystemNotice"));
+    // The one shown goes from this frame on, though it is destroyed only at the frame's end.
+    if (const engine::ObjectHandle shown = engine::Find("/SystemNotice")) {
+        shown->SetActive(false);
+        engine::Destroy(shown);
+    }
     const engine::ObjectHandle overlay = MakeOverlay("SystemNotice");
     if (!overlay) return;
 

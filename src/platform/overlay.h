@@ -17,6 +17,7 @@ enum class Notice {
     SaveLocked,
     SaveDiskFull,
     SaveNotAllowed,
+    SaveResumed,
     SaveSetAside,
     SaveValuesReset,
     SavePartlyLost,

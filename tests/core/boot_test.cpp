@@ -1,3 +1,9 @@
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <sys/resource.h>
+
 #include "damaged_save.h"
 #include "driver/returning_player.h"
 #include "engine/base/log.h"
@@ -71,22 +77,63 @@ TEST_F(BootTest, TheNoticeOfADamagedValueIsInThePlayersLanguage) {
     EXPECT_FALSE(Store().HasKey("gem"));
 }
 
-TEST_F(BootTest, ThePlayerIsToldThatAnotherProgramIsUsingTheSave) {
+TEST_F(BootTest, ATroubleWithTheSaveIsToldOnlyOnceItLastsAndSoIsItsEnd) {
     EnterHome();
-    LockHolder holder(_dataDir.Path() / "save.db", 60000, "IMMEDIATE");
-    Store().SetInt("coin", 4221);
-    Store().Flush();
-    // The write waits some seconds for the file, while frames run faster than the clock.
-    Game().Wait(0);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Store().IsFailing() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::filesystem::path save = _dataDir.Path() / "save.db";
+    const auto waitForSave = [&](bool isFailing) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Store().IsFailing() != isFailing && std::chrono::steady_clock::now() < giveUp) {
+            Game().Wait(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Driver::kFramesPerSec));
+        }
+        Game().Wait(0);
+        return Store().IsFailing() == isFailing;
+    };
+    {
+        // Minimising does not wait for a save that another program holds for a moment, nor is the player told of it.
+        LockHolder holder(save, 1000, "IMMEDIATE");
+        Store().SetInt("coin", 4221);
+        Game().Suspend();
+        EXPECT_TRUE(holder.IsHolding());
+        EXPECT_TRUE(std::filesystem::exists(save.string() + ".unsaved"));
+        Game().Resume();
+        EXPECT_TRUE(waitForSave(false));
+        EXPECT_FALSE(Shows("Another program") || Shows("saved again"));
+        EXPECT_FALSE(std::filesystem::exists(save.string() + ".unsaved"));
     }
-    ASSERT_TRUE(WaitForText("Another program is using the saved game. The game keeps trying."));
-    EXPECT_TRUE(Shows((_dataDir.Path() / "save.db").string()));
-    EXPECT_FALSE(Shows("disk"));
-    holder.Release();
-    EXPECT_THAT(engine::TakeWarnings(), testing::Contains(HasSubstr("database is locked")));
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<LockHolder> holder;
+    struct Trouble {
+        const char* sentence;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const Trouble troubles[] = {
+        {"Another program is using the saved game. The game keeps trying.",
+         [&] { holder.emplace(save, 60000, "IMMEDIATE"); }, [&] { holder->Release(); }},
+        {"The disk is full, so the game cannot be saved. It keeps trying.", [&] { setrlimit(RLIMIT_FSIZE, &full); },
+         [&] { setrlimit(RLIMIT_FSIZE, &roomy); }},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.sentence);
+        trouble.begin();
+        Store().SetInt("coin", Store().GetInt("coin") + 1);
+        Store().Flush();
+        ASSERT_TRUE(waitForSave(true));
+        ASSERT_TRUE(WaitForText(trouble.sentence));
+        EXPECT_TRUE(Shows(save.string()));
+
+        trouble.end();
+        ASSERT_TRUE(waitForSave(false));
+        EXPECT_FALSE(Shows(trouble.sentence));
+        EXPECT_TRUE(Shows("The game is being saved again."));
+    }
+    EXPECT_THAT(engine::TakeWarnings(), testing::AllOf(testing::Contains(HasSubstr("database is locked")),
+                                                       testing::Contains(HasSubstr("disk I/O error"))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -476,53 +477,60 @@ TEST_F(SaveStoreTest, AFolderInPlaceOfTheSaveIsNotTakenForAFileInUse) {
     EXPECT_TRUE(fs::is_directory(_file));
 }
 
-TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAndTakenInAtTheNextStart) {
+TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAtOnceAndGoesInOnceItCan) {
     using enum fs::perms;
     struct Fault {
         const char* what;
         int lockedMillis;  ///< By another program, from before the purchase.
+        const char* how;
         fs::perms fileAccess;
         fs::perms folderAccess;
         SaveTrouble trouble;
-        const char* keptIn;  ///< "folder" or "spare", or null when saved.
+        bool isInSpare;
     };
     const Fault faults[] = {
-        {"locked for a moment, which a write waits out", 1000, owner_read | owner_write, owner_all, SaveTrouble::None,
-         nullptr},
-        {"locked for longer than a write waits", 4500, owner_read | owner_write, owner_all, SaveTrouble::Locked,
-         "folder"},
-        {"a file that the game may not write", 0, owner_read, owner_all, SaveTrouble::NotAllowed, "folder"},
-        {"a folder that the game may not write", 0, owner_read | owner_write, owner_read | owner_exec,
-         SaveTrouble::NotAllowed, "spare"},
+        {"held for a moment", 1000, "IMMEDIATE", owner_read | owner_write, owner_all, SaveTrouble::Locked, false},
+        {"held to be written", 10000, "IMMEDIATE", owner_read | owner_write, owner_all, SaveTrouble::Locked, false},
+        {"held to be read", 10000, kReading, owner_read | owner_write, owner_all, SaveTrouble::Locked, false},
+        {"held whole", 10000, "EXCLUSIVE", owner_read | owner_write, owner_all, SaveTrouble::Locked, false},
+        {"a file that the game may not write", 0, nullptr, owner_read, owner_all, SaveTrouble::NotAllowed, false},
+        {"a folder that the game may not write", 0, nullptr, owner_read | owner_write, owner_read | owner_exec,
+         SaveTrouble::NotAllowed, true},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         SaveOneOfEach();
         const TempFolder spare;
-        fs::path keptIn;
+        const fs::path keptIn = (fault.isInSpare ? spare.Path() : _folder.Path()) / "save.db.unsaved";
         {
             SaveStore store(_folder.Path(), spare.Path());
             const AsOrdinaryUser user(_folder.Path(), spare.Path());
             fs::permissions(_file, fault.fileAccess);
             fs::permissions(_folder.Path(), fault.folderAccess);
-            const LockHolder holder(_file, fault.lockedMillis);
+            LockHolder holder(_file, fault.lockedMillis, fault.how);
             store.SetInt("coin", 4221);
             store.SetBool("purchasedCharaPenguin", true);
             const SaveOutcome outcome = store.Commit();
+            // Neither waits for the save to be let go.
+            EXPECT_EQ(holder.IsHolding(), fault.lockedMillis > 0);
             EXPECT_EQ(outcome.trouble, fault.trouble);
             EXPECT_EQ(store.Trouble(), fault.trouble);
-            const fs::path keptIn =
-                fault.keptIn
-                    ? (fault.keptIn == std::string_view("folder") ? _folder.Path() : spare.Path()) / "save.db.unsaved"
-                    : fs::path();
             EXPECT_EQ(outcome.keptIn, keptIn.string());
+            if (fault.lockedMillis == 1000) {
+                // Once it is let go, the change goes in, and the kept file goes, while the game goes on.
+                for (int tries = 0; store.IsFailing() && tries < 1000; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                EXPECT_FALSE(store.IsFailing());
+                EXPECT_FALSE(fs::exists(keptIn));
+            }
             EXPECT_NO_THROW(store.Close());
+            EXPECT_EQ(holder.IsHolding(), fault.lockedMillis > 1000);
+            holder.Release();
             fs::permissions(_folder.Path(), owner_all);
             fs::permissions(_file, owner_read | owner_write);
         }
-        if (fault.keptIn) {
-            EXPECT_THAT(engine::TakeWarnings(), testing::Contains(HasSubstr("kept in " + keptIn.string())));
-        }
+        EXPECT_THAT(engine::TakeWarnings(), testing::Contains(HasSubstr("kept in " + keptIn.string())));
         {
             const SaveStore store(_folder.Path(), spare.Path());
             EXPECT_EQ(store.GetInt("coin"), 4221);
@@ -534,6 +542,65 @@ TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAndTakenInAtTheNextStart)
         EXPECT_EQ(store.GetInt("coin"), 4221);
         fs::remove_all(_folder.Path());
     }
+}
+
+TEST_F(SaveStoreTest, AKillSoonAfterAnotherProgramTakesTheSaveLosesNoChangeOfHalfASecondBefore) {
+    SaveStore(_folder.Path()).SetInt("coin", 0);
+    using std::chrono::steady_clock;
+    constexpr auto kOnTheDisk = std::chrono::milliseconds(500);
+    const std::pair<const char*, int> kills[] = {{"IMMEDIATE", 200},  {"EXCLUSIVE", 500},  {kReading, 1000},
+                                                 {"IMMEDIATE", 1500}, {"EXCLUSIVE", 2000}, {kReading, 3000}};
+    for (const auto& [how, afterMillis] : kills) {
+        SCOPED_TRACE(fmt::format("held by {}, killed after {} ms", how, afterMillis));
+        int frames[2];
+        int go[2];
+        if (pipe(frames) != 0 || pipe(go) != 0) throw std::runtime_error("No pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            // A frame of play every 20 ms, each handed to the writer as it ends, while the save is held.
+            SaveStore store(_folder.Path());
+            char byte = 0;
+            if (write(frames[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) std::abort();
+            for (int frame = store.GetInt("items") + 1;; ++frame) {
+                store.SetInt("coin", -frame);
+                store.SetInt("items", frame);
+                store.Flush();
+                store.EndFrame();
+                if (write(frames[1], &frame, sizeof frame) < 0) std::abort();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        close(frames[1]);
+        close(go[0]);
+        char byte = 0;
+        ASSERT_EQ(read(frames[0], &byte, 1), 1);
+        LockHolder holder(_file, 10000, how);
+        ASSERT_EQ(write(go[1], &byte, 1), 1);
+
+        // Each frame as it is heard of, which is after it was handed over.
+        int frame = 0;
+        ASSERT_EQ(read(frames[0], &frame, sizeof frame), sizeof frame);
+        const auto killAt = steady_clock::now() + std::chrono::milliseconds(afterMillis);
+        int due = 0;
+        while (steady_clock::now() < killAt) {
+            pollfd ready{frames[0], POLLIN, 0};
+            if (poll(&ready, 1, 2) <= 0) continue;
+            const auto heardAt = steady_clock::now();
+            ASSERT_EQ(read(frames[0], &frame, sizeof frame), sizeof frame);
+            if (heardAt + kOnTheDisk <= killAt) due = frame;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(frames[0]);
+        close(go[1]);
+        holder.Release();
+
+        const SaveStore store(_folder.Path());
+        ASSERT_EQ(store.SetAsideFile(), "");
+        EXPECT_GE(store.GetInt("items"), due);
+        EXPECT_EQ(store.GetInt("coin"), -store.GetInt("items"));
+    }
+    engine::TakeWarnings();
 }
 
 TEST_F(SaveStoreTest, WhatCanBeWrittenNowhereIsLostOnlyWithASentenceForThePlayer) {

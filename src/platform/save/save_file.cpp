@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -26,6 +28,22 @@ constexpr const char* kJournalSuffix = "-journal";
 
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
+
+/// And a write, which is short, so that whoever waits for the disk does not wait long.
+constexpr std::chrono::milliseconds kWriteLockWait{200};
+
+struct LockWait {
+    std::chrono::steady_clock::time_point until;
+    const std::function<bool()>& givesUp;
+};
+
+/// Tries the lock again every few milliseconds until the wait is over.
+int WaitForLock(void* wait, int /*count*/) {
+    const auto& [until, givesUp] = *static_cast<const LockWait*>(wait);
+    if (std::chrono::steady_clock::now() >= until || (givesUp && givesUp())) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 1;
+}
 
 /// What keeps the file from being opened or written now, as against damage to it: None for damage.
 SaveTrouble TroubleOf(int result, int systemError) {
@@ -162,9 +180,9 @@ SaveContents SaveFile::Read() {
     return tally.Contents(isSound);
 }
 
-void SaveFile::Write(const SaveChanges& changes) {
+void SaveFile::Write(const SaveChanges& changes, const std::function<bool()>& givesUp) {
     try {
-        WriteOrThrow(changes);
+        WriteOrThrow(changes, givesUp);
     } catch (const SaveFileTrouble&) {
         throw;
     } catch (const fs::filesystem_error& error) {
@@ -174,12 +192,13 @@ void SaveFile::Write(const SaveChanges& changes) {
     }
 }
 
-void SaveFile::WriteOrThrow(const SaveChanges& changes) {
+void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool()>& givesUp) {
     if (!fs::exists(_path)) Create();
 
     // Closing the database rolls back whatever a failure has left open.
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
-    sqlite3_busy_timeout(database.get(), kLockWaitMillis);
+    LockWait wait{std::chrono::steady_clock::now() + kWriteLockWait, givesUp};
+    sqlite3_busy_handler(database.get(), WaitForLock, &wait);
     Statement put(database.get(), "REPLACE INTO entries VALUES(?, ?, ?)");
     Statement erase(database.get(), "DELETE FROM entries WHERE key = ?");
     Execute(database.get(), "BEGIN IMMEDIATE");

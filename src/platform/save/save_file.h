@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,8 +50,9 @@ public:
     /// SaveFileTrouble when it cannot be opened. Of a damaged file, gives every value that can still be read.
     SaveContents Read();
 
-    /// All of `changes` or, throwing SaveFileTrouble, none. Waits some seconds for a file that another program holds.
-    void Write(const SaveChanges& changes);
+    /// All of `changes` or, throwing SaveFileTrouble, none. Waits a fifth of a second for a file that another program
+    /// holds, asking `givesUp` each time it finds the file held, and waits no longer once that says so.
+    void Write(const SaveChanges& changes, const std::function<bool()>& givesUp = {});
 
     /// Renames the file, never over another, and returns its new path.
     std::filesystem::path SetAside();
@@ -59,7 +61,7 @@ private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     static Database Open(const std::filesystem::path& path, int flags);
-    void WriteOrThrow(const SaveChanges& changes);
+    void WriteOrThrow(const SaveChanges& changes, const std::function<bool()>& givesUp);
     void Create() const;
 
     std::filesystem::path _path;

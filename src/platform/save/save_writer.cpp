@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr std::chrono::seconds kRetryInterval{2};
+constexpr std::chrono::seconds kRetryInterval{1};
 
 }  // namespace
 
@@ -20,6 +20,7 @@ void SaveWriter::Submit(SaveChanges changes) {
     const std::lock_guard lock(_mutex);
     changes.merge(_unwritten);
     _unwritten = std::move(changes);
+    _hasNewChanges = true;
     ++_attemptsAsked;
     _changed.notify_all();
 }
@@ -27,6 +28,7 @@ void SaveWriter::Submit(SaveChanges changes) {
 SaveOutcome SaveWriter::Wait() {
     std::unique_lock lock(_mutex);
     const std::uint64_t attempt = ++_attemptsAsked;
+    ++_waits;
     _changed.notify_all();
     _changed.wait(lock, [&] { return _attemptsMade >= attempt; });
     return _published;
@@ -37,9 +39,13 @@ void SaveWriter::Run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         _changed.wait_for(lock, stop, kRetryInterval, [this] { return _attemptsMade < _attemptsAsked; });
         const std::uint64_t attempt = _attemptsAsked;
+        const std::uint64_t waits = _waits;
+        const bool hasNew = std::exchange(_hasNewChanges, false);
         if (SaveChanges changes = std::exchange(_unwritten, {}); !changes.empty()) {
             lock.unlock();
-            const bool isWritten = TryWrite(changes);
+            // It waits no longer for another program once someone waits for it, or the game closes.
+            const auto givesUp = [&] { return _waits != waits || stop.stop_requested(); };
+            const bool isWritten = TryWrite(changes, hasNew, givesUp);
             lock.lock();
             // A merge keeps what is there already, which is the newer.
             if (!isWritten) _unwritten.merge(changes);
@@ -49,19 +55,26 @@ void SaveWriter::Run(const std::stop_token& stop) {
     }
 }
 
-bool SaveWriter::TryWrite(const SaveChanges& changes) {
+bool SaveWriter::TryWrite(const SaveChanges& changes, bool hasNew, const std::function<bool()>& givesUp) {
     SaveOutcome outcome = _latest;
-    // While the save file refuses changes, they are kept aside first, since a write may wait some seconds.
-    if (!outcome.IsSaved()) KeepAside(changes, outcome);
+    bool isKeptAside = !hasNew && !outcome.keptIn.empty();
+    const auto keepAside = [&] {
+        if (!std::exchange(isKeptAside, true)) KeepAside(changes, outcome);
+    };
+    // While the save file refuses changes, new ones are kept aside first, since it may well refuse them again; else as
+    // soon as another program is found to hold it, while the write waits a moment for it.
+    if (!outcome.IsSaved()) keepAside();
     try {
-        _file.Write(changes);
+        _file.Write(changes, [&] {
+            keepAside();
+            return givesUp();
+        });
         if (_unsaved.HasKept()) _unsaved.Clear();
         outcome = {};
     } catch (const SaveFileTrouble& error) {
-        const bool isFirst = outcome.IsSaved();
         outcome.trouble = error.trouble;
         outcome.reason = error.what();
-        if (isFirst) KeepAside(changes, outcome);
+        keepAside();
     }
     Report(_latest, outcome);
     _latest = outcome;
