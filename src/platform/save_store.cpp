@@ -1,7 +1,9 @@
 #include "platform/save_store.h"
 
 #include <cassert>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -35,6 +37,27 @@ std::string UnavailableSentence(const std::string& file, const SaveFileTrouble& 
     }
 }
 
+/// What stands at `path` in place of a save file, such as "a folder", and what to call it after; nothing for a file,
+/// for nothing at all, or for what cannot be looked at.
+std::optional<std::pair<std::string_view, std::string_view>> WhatIsThere(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    const fs::file_type target = fs::status(path, error).type();
+    if (isLink && error.value() == ELOOP) return {{"a link that leads round to itself", "link"}};
+    switch (target) {
+        case fs::file_type::not_found:
+            if (isLink) return {{"a link to a file that is not there", "link"}};
+            return std::nullopt;
+        case fs::file_type::directory: return {{"a folder", "folder"}};
+        case fs::file_type::fifo: return {{"a pipe", "pipe"}};
+        case fs::file_type::socket: return {{"a socket", "socket"}};
+        case fs::file_type::block:
+        case fs::file_type::character: return {{"a device", "device"}};
+        default: return std::nullopt;
+    }
+}
+
 /// For changes that could be written neither to the save file nor anywhere else.
 std::string LostSentence(const std::string& file, const std::string& folder, const SaveOutcome& outcome) {
     const auto isFor = [&](SaveTrouble trouble) { return outcome.trouble == trouble || outcome.lostBy == trouble; };
@@ -62,12 +85,11 @@ std::string LostSentence(const std::string& file, const std::string& folder, con
 SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
     : _lock(std::make_unique<FolderLock>(folder)), _folder(folder) {
     SaveFile file(std::filesystem::path(folder) / "save.db");
-    if (std::error_code error;
-        std::filesystem::exists(file.Path(), error) && !std::filesystem::is_regular_file(file.Path(), error)) {
+    if (const auto there = WhatIsThere(file.Path())) {
         throw std::runtime_error(
-            fmt::format("The saved game {} is not a file but a folder, and has been left as it is. Move or rename "
-                        "that folder, and start the game again.",
-                        file.Path().string()));
+            fmt::format("The saved game {} is not a file but {}, and has been left as it is. Move "
+                        "or rename that {}, and start the game again.",
+                        file.Path().string(), there->first, there->second));
     }
     SaveContents contents;
     try {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -10,6 +11,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -428,6 +432,60 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy)
     }
 }
 
+/// Leaves a write of another program to `file` unfinished, as a kill would: with a journal of what it overwrote beside
+/// the file, or with a log of what it wrote.
+void LeaveUnfinishedWrite(const fs::path& file, bool isLogged) {
+    if (const pid_t child = fork(); child != 0) {
+        waitpid(child, nullptr, 0);
+        return;
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string sql = fmt::format(
+        "PRAGMA cache_size = 2; {}; CREATE TABLE other(bytes); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO other SELECT randomblob(3000) FROM n",
+        isLogged ? "PRAGMA journal_mode = WAL" : "BEGIN");
+    _exit(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAsItWasWithWhatLayBesideIt) {
+    for (const bool isLogged : {false, true}) {
+        SCOPED_TRACE(isLogged ? "log" : "journal");
+        SaveOneOfEach();
+        FlipBitOfRow(_file, "coin", kOneOfEach[0].second, 3);
+        LeaveUnfinishedWrite(_file, isLogged);
+        std::map<std::string, std::string> asItWas;
+        for (const fs::path& there : fs::directory_iterator(_folder.Path())) {
+            asItWas.emplace(there.filename().string().substr(_file.filename().string().size()),
+                            engine::ReadFile(there));
+        }
+        ASSERT_TRUE(asItWas.contains(isLogged ? "-wal" : "-journal"));
+
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.KeptCount(), std::size(kOneOfEach) - 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), asItWas.size() + 1);
+        for (const auto& [suffix, bytes] : asItWas) {
+            EXPECT_TRUE(engine::ReadFile(store.SetAsideFile() + suffix) == bytes) << suffix;
+        }
+        engine::TakeWarnings();
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
+    }
+}
+
+TEST_F(SaveStoreTest, AFileTooBigToBeTheGamesOwnIsSetAsideWithItsJournalUnread) {
+    constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+    std::ofstream(_file).close();
+    fs::resize_file(_file, kSize);
+    std::ofstream(_file.string() + "-journal") << "journal";
+    const SaveStore store(_folder.Path());
+    EXPECT_EQ(store.KeptCount(), 0);
+    EXPECT_EQ(fs::file_size(store.SetAsideFile()), kSize);
+    EXPECT_EQ(engine::ReadFile(store.SetAsideFile() + "-journal"), "journal");
+    EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 2);
+    engine::TakeWarnings();
+}
+
 TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     std::vector<std::string> asides;
     for (const char* rubbish : {"first", "second"}) {
@@ -468,12 +526,39 @@ TEST_F(SaveStoreTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
     EXPECT_EQ(store.GetInt("retry"), 1);
 }
 
-TEST_F(SaveStoreTest, AFolderInPlaceOfTheSaveIsNotTakenForAFileInUse) {
-    fs::create_directory(_file);
-    EXPECT_THAT([&] { SaveStore store(_folder.Path()); },
-                testing::ThrowsMessage<std::runtime_error>(AllOf(
-                    HasSubstr(_file.string() + " is not a file but a folder"), testing::Not(HasSubstr("program")))));
-    EXPECT_TRUE(fs::is_directory(_file));
+TEST_F(SaveStoreTest, WhatStandsInPlaceOfTheSaveIsNamedAndLeftAsItIs) {
+    const auto bindSocket = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    struct Thing {
+        const char* said;
+        std::function<void(const fs::path&)> make;
+    };
+    const Thing things[] = {
+        {"a folder, and has been left as it is. Move or rename that folder",
+         [](auto& at) { fs::create_directory(at); }},
+        {"a pipe, and has been left as it is. Move or rename that pipe", [](auto& at) { mkfifo(at.c_str(), 0600); }},
+        {"a socket, and has been left as it is. Move or rename that socket", bindSocket},
+        {"a device", [](auto& at) { fs::create_symlink("/dev/null", at); }},
+        {"a link to a file that is not there", [](auto& at) { fs::create_symlink("gone.db", at); }},
+        {"a link that leads round to itself", [](auto& at) { fs::create_symlink("save.db", at); }},
+    };
+    for (const Thing& thing : things) {
+        SCOPED_TRACE(thing.said);
+        thing.make(_file);
+        const fs::file_type made = fs::symlink_status(_file).type();
+        EXPECT_THAT(
+            [&] { SaveStore store(_folder.Path()); },
+            testing::ThrowsMessage<std::runtime_error>(AllOf(
+                HasSubstr(_file.string() + " is not a file but " + thing.said), testing::Not(HasSubstr("program")))));
+        EXPECT_EQ(fs::symlink_status(_file).type(), made);
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 1);
+        fs::remove(_file);
+    }
 }
 
 TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAndTakenInAtTheNextStart) {
