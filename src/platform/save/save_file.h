@@ -52,17 +52,23 @@ public:
     /// All of `changes` or, throwing SaveFileTrouble, none. Waits some seconds for a file that another program holds.
     void Write(const SaveChanges& changes);
 
-    /// Renames the file, never over another, and returns its new path.
+    /// Renames the file as it was before it was read, with what lay beside it, never over another, and returns its new
+    /// path.
     std::filesystem::path SetAside();
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     static Database Open(const std::filesystem::path& path, int flags);
+    SaveContents ReadInPlace();
+    /// False when the file and what is beside it are too big to copy.
+    bool KeepAsItWas();
+    void DropCopy();
     void WriteOrThrow(const SaveChanges& changes);
     void Create() const;
 
     std::filesystem::path _path;
+    std::filesystem::path _asItWas;  ///< A copy of the file as it was before it was read, while it may be damaged.
 };
 
 }  // namespace platform
