@@ -104,11 +104,12 @@ void StartConbiniATM(ObjectHandle atm) {
     WatchDistance(atm->Position());
     if (!platform::Store().GetBool("isSetATM")) return OfferDeposit();
 
-    // A deposit from further away than a term, as when the clock was moved, counts as a term away, so that no stored
-    // time overflows the difference.
+    // A deposit from the future, as when the clock was moved back, counts as made just now, and its term starts again.
+    // One from longer ago than a term counts as a term ago, so that no stored time overflows the difference.
     const std::int64_t now = Com::GetUnixTime();
-    const std::int64_t start = std::clamp(platform::Store().GetLong("StartATMTime"), now - kTermSec, now + kTermSec);
-    const std::int64_t elapsedSec = now - start;
+    const std::int64_t stored = platform::Store().GetLong("StartATMTime");
+    if (stored > now) StoreAccount(true, now);
+    const std::int64_t elapsedSec = now - std::clamp(stored, now - kTermSec, now);
     elapsedSec < kTermSec ? ShowRemainingTime(kTermSec - elapsedSec) : PayOut();
 }
 
