@@ -91,8 +91,7 @@ void PayOut() {
                           fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}\n+{}コイン返却",
                                       paidInterest, change, principal));
     if (isCut) {
-        text += Tr("\nThe rest did not fit: your coins are at their limit.",
-                   "\nコインが上限に達しているため、残りは受け取れませんでした。");
+        text += "\n" + kCoinsAtLimit.Get();
     }
     _dialog_ATM = Com::ShowDialog(text, OfferDeposit);
 }
