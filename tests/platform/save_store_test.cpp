@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -656,6 +657,103 @@ TEST_F(SaveStoreTest, AKillWhileTheSaveFileIsRefusedLosesNothingKeptAndNoHalfOfA
         EXPECT_EQ(store.GetInt("coin"), -store.GetInt("items"));
     }
     engine::TakeWarnings();
+}
+
+/// The system's language, for as long as this lives.
+class SystemLanguage {
+public:
+    explicit SystemLanguage(const char* locale) {
+        if (const char* was = std::getenv("LC_ALL")) _was = was;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~SystemLanguage() { _was ? setenv("LC_ALL", _was->c_str(), 1) : unsetenv("LC_ALL"); }
+    SystemLanguage(const SystemLanguage&) = delete;
+    SystemLanguage& operator=(const SystemLanguage&) = delete;
+
+private:
+    std::optional<std::string> _was;
+};
+
+// What stops the game is said in the language chosen in the game, as far as the save could be read, and else in the
+// system's.
+TEST_F(SaveStoreTest, WhatStopsTheGameIsSaidInThePlayersLanguage) {
+    using enum fs::perms;
+    struct Stop {
+        const char* what;
+        const char* chosen;  ///< In the save.
+        const char* system;
+        std::function<void(const fs::path& folder)> stop;
+        const char* said;
+    };
+    const auto openLike = [](fs::perms file, fs::perms folder) {
+        return [=](const fs::path& at) {
+            const AsOrdinaryUser user(at);
+            fs::permissions(at / "save.db", file);
+            fs::permissions(at, folder);
+            const auto restore = [&] {
+                fs::permissions(at, owner_all);
+                fs::permissions(at / "save.db", owner_read | owner_write);
+            };
+            try {
+                SaveStore store(at);
+            } catch (...) {
+                restore();
+                throw;
+            }
+            restore();
+        };
+    };
+    const auto damagedAndStuck = [&](const fs::path& at) {
+        FlipBitOfRow(at / "save.db", "coin", kOneOfEach[0].second, 3);
+        openLike(owner_read | owner_write, owner_read | owner_exec)(at);
+    };
+    const auto closeOnAFullDisk = [](const fs::path& at) {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        SaveStore store(at);
+        setrlimit(RLIMIT_FSIZE, &full);
+        store.SetInt("coin", 4221);
+        try {
+            store.Close();
+        } catch (...) {
+            setrlimit(RLIMIT_FSIZE, &roomy);
+            throw;
+        }
+    };
+    const auto openTwice = [](const fs::path& at) {
+        const SaveStore first(at);
+        SaveStore second(at);
+    };
+    const auto withAFolderInPlace = [](const fs::path& at) {
+        fs::rename(at / "save.db", at / "moved.db");
+        fs::create_directory(at / "save.db");
+        SaveStore store(at);
+    };
+    const Stop stops[] = {
+        {"unreadable", "en", "ja_JP.UTF-8", openLike(owner_write, owner_all),
+         "読み書きが許可されていないため、セーブデータ "},
+        {"unreadable", "jp", "en_GB.UTF-8", openLike(owner_write, owner_all), "as the game may not read and write it"},
+        {"a folder", "en", "ja_JP.UTF-8", withAFolderInPlace,
+         "はファイルではなくフォルダです。そのままにしてあります。"},
+        {"damaged and stuck", "jp", "en_GB.UTF-8", damagedAndStuck, "は壊れていますが、残しておくために移動することが"},
+        {"damaged and stuck", "en", "ja_JP.UTF-8", damagedAndStuck, "is damaged, and cannot be moved aside"},
+        {"lost", "jp", "C", closeOnAFullDisk,
+         "ディスクに空きがありません（disk I/O error）。また、ほかの場所に残す空きも"},
+        {"lost", "en", "ja_JP.UTF-8", closeOnAFullDisk, "the disk is full (disk I/O error), and there was no room"},
+        {"a second copy", "jp", "C", openTwice, "別に起動しているゲームが、すでに "},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(testing::Message() << stop.what << " with " << stop.chosen << " chosen on " << stop.system);
+        SaveOneOfEach();
+        SaveStore(_folder.Path()).SetString("lang", stop.chosen);
+        const SystemLanguage system(stop.system);
+        EXPECT_THAT([&] { stop.stop(_folder.Path()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(stop.said)));
+        engine::TakeWarnings();
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove_all(left);
+    }
 }
 
 TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {
