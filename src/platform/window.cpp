@@ -1,11 +1,13 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <langinfo.h>
 #include <malloc.h>
 
 #include "engine/base/log.h"
@@ -111,6 +113,10 @@ void ShowStopNotice(const std::string& sentence) {
     constexpr std::size_t kLineWidth = 72;
     const std::string lines = BreakIntoLines(sentence, kLineWidth);
     if (!ConnectToDisplay()) return;
+    // The box reads its text in the locale that the environment names, which must read UTF-8 for Japanese to show.
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    if (!locale || std::string_view(nl_langinfo(CODESET)) != "UTF-8") setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_CTYPE, "C");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", lines.c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
