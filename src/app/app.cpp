@@ -30,8 +30,10 @@ App::App(const AppConfig& config) : _windowConfig(config.window), _services(Open
     RegisterScripts(engine::Components());
 
     if (!engine::Scenes().Exists(config.firstScene)) {
-        throw std::runtime_error(
-            fmt::format("There is no scene called {} in {}.", config.firstScene, engine::Assets().ShareDir().string()));
+        const std::string folder = engine::Assets().ShareDir().string();
+        throw std::runtime_error(platform::IsPlayerJapanese()
+                                     ? fmt::format("{} に {} というシーンはありません。", folder, config.firstScene)
+                                     : fmt::format("There is no scene called {} in {}.", config.firstScene, folder));
     }
     engine::Scenes().Load(config.firstScene);
 

@@ -108,11 +108,13 @@ int OpenList::Settle(const QuestData& quest) {
     return 1;
 }
 
-void AnnouncePayment(int coins, int coinsBefore, int gems) {
-    const std::string gain = Yellow(Coins(coins)) + Tr("!", "をゲットしました！");
+/// Tells the coins that were paid, which at the most a purse holds can be fewer than the reward.
+void AnnouncePayment(int paid, bool isCut, int coinsBefore, int gems) {
+    const std::string gain = Yellow(Coins(paid)) + Tr("!", "をゲットしました！");
     const std::string balance =
         Com::AddComma(coinsBefore) + Tr(" to ", " → ") + Yellow(Coins(Com::LoadLocalInt("coin")));
-    const std::string stones = Tr("school stone", "学校石") + Yellow(fmt::format("+{}", gems));
+    std::string stones = Tr("school stone", "学校石") + Yellow(fmt::format("+{}", gems));
+    if (isCut) stones += "\n" + kCoinsAtLimit.Get();
     Com::AddAnimeTxt(White(Tr("You get ", "") + Sized(18, gain + "\n" + balance + "\n" + stones)),
                      {.outlineWidth0 = 0.2f, .alpha = 1});
 }
@@ -122,12 +124,12 @@ void OpenList::Claim(const QuestData& quest) {
     const int questCount = Settle(quest);
     const int gems = questCount * kGemsPerQuest;
     _claimedCount += questCount;
-    Com::AddLocal("coin", quest._rewardCoin);
+    const int paid = Com::AddLocal("coin", quest._rewardCoin) - coinsBefore;
     Com::AddLocal("gem", gems);
 
     Sound::SndSE("SE_hakusyu");
     Sound::SndSE("SE_regi");
-    AnnouncePayment(quest._rewardCoin, coinsBefore, gems);
+    AnnouncePayment(paid, paid < quest._rewardCoin, coinsBefore, gems);
     Com::UpdateCoinTxt();
     if (EditManager::_TxtName) EditManager::_TxtName->SetText("");
     UpdatePerTxt(_claimedCount);

@@ -20,6 +20,10 @@ struct Localized {
     std::string Get() const { return std::string(Com::_isEn ? en : jp); }
 };
 
+/// Told beneath a payment that stopped at the most coins a purse holds.
+constexpr Localized kCoinsAtLimit{"The rest did not fit: your coins are at their limit.",
+                                  "コインが上限に達しているため、残りは受け取れませんでした。"};
+
 /// The one of two texts that is in the player's language.
 inline std::string Tr(std::string_view en, std::string_view jp) { return Localized{en, jp}.Get(); }
 

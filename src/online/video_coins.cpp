@@ -25,12 +25,18 @@ struct Offer {
     Action callBack;
 };
 
-void ShowReceipt(const Offer& offer, int paid, int before) {
+/// At the most a purse holds, fewer coins than were owed are paid, and the receipt tells only those.
+void ShowReceipt(const Offer& offer, std::int64_t owed, int before) {
     constexpr Localized kFormat{"You get {}coins from CM!\n{} → {}coin",
                                 "CMを見て\n\n{}コイン\n\nゲットしました！\n{} → {}コイン"};
-    std::string amount = AddComma(offer.coins);
-    if (!offer.rateText.empty()) amount += fmt::format("{} = {}", offer.rateText, paid);
-    ShowDialog(fmt::format(fmt::runtime(kFormat.Get()), amount, before, LoadLocalInt("coin")), [] {
+    const int after = LoadLocalInt("coin");
+    const std::int64_t paid = std::int64_t{after} - before;
+    const bool isCut = paid < owed;
+    std::string amount = AddComma(isCut ? paid : offer.coins);
+    if (!offer.rateText.empty() && !isCut) amount += fmt::format("{} = {}", offer.rateText, paid);
+    std::string text = fmt::format(fmt::runtime(kFormat.Get()), amount, before, after);
+    if (isCut) text += "\n" + kCoinsAtLimit.Get();
+    ShowDialog(text, [] {
         Sound::SndSE("SE_regi");
         UpdateCoinTxt();
     });
@@ -38,10 +44,10 @@ void ShowReceipt(const Offer& offer, int paid, int before) {
 
 void Pay(const Offer& offer) {
     const int before = LoadLocalInt("coin");
-    const int paid = TimesAdsRate(offer.coins);
+    const int owed = TimesAdsRate(offer.coins);
     DeleteKey("rewardCoin");
-    AddLocal("coin", paid);
-    if (offer.isShowEndDialog) ShowReceipt(offer, paid, before);
+    AddLocal("coin", owed);
+    if (offer.isShowEndDialog) ShowReceipt(offer, owed, before);
     if (offer.callBack) offer.callBack();
 }
 

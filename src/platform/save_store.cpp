@@ -1,10 +1,13 @@
 #include "platform/save_store.h"
 
 #include <cassert>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "platform/device.h"
 #include "platform/save/folder_lock.h"
 #include "platform/save/save_file.h"
 #include "platform/save/save_writer.h"
@@ -15,46 +18,102 @@ namespace {
 
 SaveStore* openStore = nullptr;
 
-std::string UnavailableSentence(const std::string& file, const SaveFileTrouble& error) {
+/// A sentence in the player's language: `en` or `ja`, which have the same blanks.
+template <class... Args>
+std::string Say(bool isJapanese, fmt::format_string<Args...> en, fmt::format_string<Args...> ja, Args&&... args) {
+    return isJapanese ? fmt::format(ja, std::forward<Args>(args)...) : fmt::format(en, std::forward<Args>(args)...);
+}
+
+/// The same words in English and in Japanese.
+struct Words {
+    std::string_view en;
+    std::string_view ja;
+
+    std::string_view In(bool isJapanese) const { return isJapanese ? ja : en; }
+};
+
+std::string UnavailableSentence(bool isJapanese, const std::string& file, const SaveFileTrouble& error) {
     switch (error.trouble) {
         case SaveTrouble::Locked:
-            return fmt::format(
-                "The saved game {} cannot be opened just now, as another program is using it ({}). It has been left "
-                "as it is: close that program, and start the game again.",
+            return Say(
+                isJapanese,
+                "The saved game {} cannot be opened just now, as another program is using it ({}). It has been "
+                "left as it is: close that program, and start the game again.",
+                "ほかのプログラムが使用中のため、いまはセーブデータ {} を開けません（{}）。ファイルはそのままにして"
+                "あります。そのプログラムを閉じてから、ゲームを起動し直してください。",
                 file, error.what());
         case SaveTrouble::NotAllowed:
-            return fmt::format(
-                "The saved game {} cannot be opened, as the game may not read and write it ({}). It has been left as "
-                "it is: let the game read and write it, and start the game again.",
+            return Say(
+                isJapanese,
+                "The saved game {} cannot be opened, as the game may not read and write it ({}). It has been "
+                "left as it is: let the game read and write it, and start the game again.",
+                "読み書きが許可されていないため、セーブデータ {} を開けません（{}）。ファイルはそのままにしてあり"
+                "ます。ゲームが読み書きできるようにしてから、ゲームを起動し直してください。",
                 file, error.what());
         default:
-            return fmt::format(
-                "The saved game {} cannot be opened just now ({}), and has been left as it is. Start the game again "
-                "later.",
-                file, error.what());
+            return Say(isJapanese,
+                       "The saved game {} cannot be opened just now ({}), and has been left as it is. Start the game "
+                       "again later.",
+                       "いまはセーブデータ {} を開けません（{}）。ファイルはそのままにしてあります。しばらくしてから、"
+                       "ゲームを起動し直してください。",
+                       file, error.what());
+    }
+}
+
+/// What stands at `path` in place of a save file, such as "a folder", and what to call it after; nothing for a file,
+/// for nothing at all, or for what cannot be looked at.
+std::optional<std::pair<Words, Words>> WhatIsThere(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    constexpr Words kLink{"link", "リンク"};
+    std::error_code error;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, error));
+    const fs::file_type target = fs::status(path, error).type();
+    if (isLink && error.value() == ELOOP) {
+        return {{{"a link that leads round to itself", "自分自身に戻るリンク"}, kLink}};
+    }
+    switch (target) {
+        case fs::file_type::not_found:
+            if (isLink) return {{{"a link to a file that is not there", "存在しないファイルへのリンク"}, kLink}};
+            return std::nullopt;
+        case fs::file_type::directory: return {{{"a folder", "フォルダ"}, {"folder", "フォルダ"}}};
+        case fs::file_type::fifo: return {{{"a pipe", "パイプ"}, {"pipe", "パイプ"}}};
+        case fs::file_type::socket: return {{{"a socket", "ソケット"}, {"socket", "ソケット"}}};
+        case fs::file_type::block:
+        case fs::file_type::character: return {{{"a device", "デバイス"}, {"device", "デバイス"}}};
+        default: return std::nullopt;
     }
 }
 
 /// For changes that could be written neither to the save file nor anywhere else.
-std::string LostSentence(const std::string& file, const std::string& folder, const SaveOutcome& outcome) {
+std::string LostSentence(bool isJapanese, const std::string& file, const std::string& folder,
+                         const SaveOutcome& outcome) {
     const auto isFor = [&](SaveTrouble trouble) { return outcome.trouble == trouble || outcome.lostBy == trouble; };
-    const char* why = outcome.trouble == SaveTrouble::Locked       ? "another program is using it"
-                      : outcome.trouble == SaveTrouble::DiskFull   ? "the disk is full"
-                      : outcome.trouble == SaveTrouble::NotAllowed ? "the game may not write there"
-                                                                   : "the disk refused them";
-    const char* elsewhere = outcome.lostBy == SaveTrouble::DiskFull ? "there was no room to keep them elsewhere either"
-                            : outcome.lostBy == SaveTrouble::NotAllowed ? "the game may not keep them elsewhere either"
-                                                                        : "they could not be kept elsewhere either";
-    std::string todo = "Close the program that is using it before you play again.";
+    const Words why =
+        outcome.trouble == SaveTrouble::Locked ? Words{"another program is using it", "ほかのプログラムが使用中です"}
+        : outcome.trouble == SaveTrouble::DiskFull ? Words{"the disk is full", "ディスクに空きがありません"}
+        : outcome.trouble == SaveTrouble::NotAllowed
+            ? Words{"the game may not write there", "書き込みが許可されていません"}
+            : Words{"the disk refused them", "ディスクが書き込みを受け付けませんでした"};
+    const Words elsewhere =
+        outcome.lostBy == SaveTrouble::DiskFull
+            ? Words{"there was no room to keep them elsewhere either", "ほかの場所に残す空きもありませんでした"}
+        : outcome.lostBy == SaveTrouble::NotAllowed
+            ? Words{"the game may not keep them elsewhere either", "ほかの場所に残すことも許可されていません"}
+            : Words{"they could not be kept elsewhere either", "ほかの場所にも残せませんでした"};
+    std::string todo = Say(isJapanese, "Close the program that is using it before you play again.",
+                           "次に遊ぶ前に、そのプログラムを閉じてください。");
     if (isFor(SaveTrouble::DiskFull)) {
-        todo = "Make room on the disk before you play again.";
+        todo = Say(isJapanese, "Make room on the disk before you play again.",
+                   "次に遊ぶ前に、ディスクの空きを作ってください。");
     } else if (isFor(SaveTrouble::NotAllowed)) {
-        todo = fmt::format("Let the game write to {} before you play again.", folder);
+        todo = Say(isJapanese, "Let the game write to {} before you play again.",
+                   "次に遊ぶ前に、{} に書き込めるようにしてください。", folder);
     } else if (outcome.trouble != SaveTrouble::Locked) {
-        todo = "Start the game again later.";
+        todo = Say(isJapanese, "Start the game again later.", "しばらくしてから、ゲームを起動し直してください。");
     }
-    return fmt::format("The game's last changes could not be saved in {}: {} ({}), and {}. They are lost. {}", file,
-                       why, outcome.reason, elsewhere, todo);
+    return Say(isJapanese, "The game's last changes could not be saved in {}: {} ({}), and {}. They are lost. {}",
+               "最後の変更をセーブデータ {} に保存できませんでした。{}（{}）。また、{}。この変更は失われました。{}",
+               file, why.In(isJapanese), outcome.reason, elsewhere.In(isJapanese), todo);
 }
 
 }  // namespace
@@ -62,22 +121,27 @@ std::string LostSentence(const std::string& file, const std::string& folder, con
 SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
     : _lock(std::make_unique<FolderLock>(folder)), _folder(folder) {
     SaveFile file(std::filesystem::path(folder) / "save.db");
-    if (std::error_code error;
-        std::filesystem::exists(file.Path(), error) && !std::filesystem::is_regular_file(file.Path(), error)) {
+    // Until the save is read, the player is spoken to in the system's language.
+    if (const auto there = WhatIsThere(file.Path())) {
+        const bool isJapanese = IsJapanese(nullptr);
         throw std::runtime_error(
-            fmt::format("The saved game {} is not a file but a folder, and has been left as it is. Move or rename "
-                        "that folder, and start the game again.",
-                        file.Path().string()));
+            Say(isJapanese,
+                "The saved game {} is not a file but {}, and has been left as it is. Move or "
+                "rename that {}, and start the game again.",
+                "セーブデータ {} はファイルではなく{}です。そのままにしてあります。その{}を移動する"
+                "か名前を変えてから、ゲームを起動し直してください。",
+                file.Path().string(), there->first.In(isJapanese), there->second.In(isJapanese)));
     }
     SaveContents contents;
     try {
         contents = file.Read();
     } catch (const SaveFileTrouble& error) {
-        throw std::runtime_error(UnavailableSentence(file.Path().string(), error));
+        throw std::runtime_error(UnavailableSentence(IsJapanese(nullptr), file.Path().string(), error));
     }
 
     if (!contents.IsWhole()) {
-        SetAside(file);
+        const auto language = contents.values.find("lang");
+        SetAside(file, IsJapanese(language == contents.values.end() ? nullptr : &language->second));
         _keptCount = static_cast<int>(contents.values.size());
         _damagedCount = contents.damagedCount;
         _wasIncomplete = contents.isIncomplete;
@@ -116,14 +180,17 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
     if (!_changedKeys.empty()) Commit();
 }
 
-void SaveStore::SetAside(SaveFile& file) {
+void SaveStore::SetAside(SaveFile& file, bool isJapanese) {
     try {
         _setAsideFile = file.SetAside().string();
     } catch (const std::filesystem::filesystem_error& error) {
-        throw std::runtime_error(
-            fmt::format("The saved game {} is damaged, and cannot be moved aside to keep it ({}). It has been left as "
-                        "it is: let the game write to its folder, or move the file away, and start the game again.",
-                        file.Path().string(), error.code().message()));
+        throw std::runtime_error(Say(
+            isJapanese,
+            "The saved game {} is damaged, and cannot be moved aside to keep it ({}). It has been left as it is: let "
+            "the game write to its folder, or move the file away, and start the game again.",
+            "セーブデータ {} は壊れていますが、残しておくために移動することができません（{}）。ファイルはそのままにして"
+            "あります。フォルダに書き込めるようにするか、ファイルをほかへ移してから、ゲームを起動し直してください。",
+            file.Path().string(), error.code().message()));
     }
 }
 
@@ -147,7 +214,7 @@ void SaveStore::Close() {
             _file, outcome.reason, outcome.keptIn);
         return;
     }
-    throw std::runtime_error(LostSentence(_file, _folder, outcome));
+    throw std::runtime_error(LostSentence(IsJapanese(Find("lang")), _file, _folder, outcome));
 }
 
 const SaveValue* SaveStore::Find(std::string_view key) const {
@@ -192,5 +259,12 @@ SaveOutcome SaveStore::Commit() {
 SaveTrouble SaveStore::Trouble() const { return _writer->Trouble(); }
 
 SaveStore& Store() { return *openStore; }
+
+bool IsJapanese(const SaveValue* chosen) {
+    if (const auto* language = std::get_if<std::string>(chosen)) return *language != "en";
+    return SystemLanguage() == "Japanese";
+}
+
+bool IsPlayerJapanese() { return IsJapanese(openStore ? openStore->Find("lang") : nullptr); }
 
 }  // namespace platform

@@ -112,8 +112,8 @@ private:
         return value ? *value : fallback;
     }
 
-    /// Throws std::runtime_error, with a sentence for the player, when it cannot be moved.
-    void SetAside(SaveFile& file);
+    /// Throws std::runtime_error, with a sentence for the player in their language, when it cannot be moved.
+    void SetAside(SaveFile& file, bool isJapanese);
 
     std::unique_ptr<FolderLock> _lock;
     engine::StringMap<SaveValue> _values;
@@ -131,5 +131,12 @@ private:
 
 /// The one that is open.
 SaveStore& Store();
+
+/// Whether the player reads Japanese rather than English, for what is said outside the game's own screens, such as the
+/// box it stops with: as chosen in the game and kept under "lang", or where none is kept, as the system's language is.
+bool IsJapanese(const SaveValue* chosen);
+
+/// Likewise, by the open store or, with none open, by the system.
+bool IsPlayerJapanese();
 
 }  // namespace platform

@@ -1,17 +1,19 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <langinfo.h>
 #include <malloc.h>
 
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "platform/event_translation.h"
+#include "platform/save_store.h"
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded to the end. Once it is unloaded, the tables that its globals held look leaked.
@@ -67,17 +69,54 @@ std::optional<WindowNotice> ToNotice(const SDL_Event& event) {
 
 }  // namespace
 
+std::string BreakIntoLines(std::string_view sentence, std::size_t width) {
+    // Japanese is written without spaces, and may break between any two of its characters, but not before the marks
+    // that close a clause.
+    constexpr std::string_view kNeverFirst[] = {"、", "。", "）", "」"};
+    std::string lines;
+    std::size_t lineWidth = 0;
+    bool isSpaced = false;
+    for (std::size_t at = 0; at < sentence.size();) {
+        if (sentence[at] == ' ') {
+            isSpaced = true;
+            ++at;
+            continue;
+        }
+        // A piece is a word, or one wide character, whose first byte in UTF-8 is 0xe0 or above.
+        const auto isWide = [&](std::size_t i) { return static_cast<unsigned char>(sentence[i]) >= 0xe0; };
+        std::size_t end = at + 1;
+        if (isWide(at)) {
+            while (end < sentence.size() && (static_cast<unsigned char>(sentence[end]) & 0xc0) == 0x80) ++end;
+        } else {
+            while (end < sentence.size() && sentence[end] != ' ' && !isWide(end)) ++end;
+        }
+        const std::string_view piece = sentence.substr(at, end - at);
+        const std::size_t pieceWidth = isWide(at) ? 2 : piece.size();
+        const bool mayBreak = std::ranges::find(kNeverFirst, piece) == std::end(kNeverFirst);
+        if (lineWidth > 0 && lineWidth + isSpaced + pieceWidth > width && mayBreak) {
+            lines += '\n';
+            lineWidth = 0;
+        } else if (lineWidth > 0 && isSpaced) {
+            lines += ' ';
+            ++lineWidth;
+        }
+        lines += piece;
+        lineWidth += pieceWidth;
+        isSpaced = false;
+        at = end;
+    }
+    return lines;
+}
+
 void ShowStopNotice(const std::string& sentence) {
     // The box does not wrap its text.
-    constexpr std::size_t kLineLength = 72;
-    std::string lines;
-    std::size_t lineStart = 0;
-    for (const std::string_view word : engine::Split(sentence, ' ')) {
-        if (lines.size() > lineStart) lines += lines.size() - lineStart + word.size() < kLineLength ? ' ' : '\n';
-        if (lines.ends_with('\n')) lineStart = lines.size();
-        lines += word;
-    }
+    constexpr std::size_t kLineWidth = 72;
+    const std::string lines = BreakIntoLines(sentence, kLineWidth);
     if (!ConnectToDisplay()) return;
+    // The box reads its text in the locale that the environment names, which must read UTF-8 for Japanese to show.
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    if (!locale || std::string_view(nl_langinfo(CODESET)) != "UTF-8") setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_CTYPE, "C");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel", lines.c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -92,7 +131,8 @@ Window::Window(const WindowConfig& config) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!(config.isOffscreen ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : ConnectToDisplay())) {
-        Fail("There is no display to open a window on.");
+        Fail(IsPlayerJapanese() ? "ウィンドウを開けるディスプレイがありません。"
+                                : "There is no display to open a window on.");
     }
 
     KeepFreedMemory();
@@ -102,7 +142,11 @@ Window::Window(const WindowConfig& config) {
     _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.size.x,
                                config.size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
-    if (!_context) Fail(fmt::format("This computer offers no OpenGL ES 3.0 ({}).", SDL_GetError()));
+    if (!_context) {
+        Fail(fmt::format(fmt::runtime(IsPlayerJapanese() ? "このコンピュータでは OpenGL ES 3.0 が使えません（{}）。"
+                                                         : "This computer offers no OpenGL ES 3.0 ({})."),
+                         SDL_GetError()));
+    }
 
     if (!config.isOffscreen) {
         SDL_SetWindowMinimumSize(_window, kMinSizePoints.x, kMinSizePoints.y);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -28,6 +29,10 @@ enum class WindowNotice { Closed, Minimized, Restored };
 /// Shows a player who started the game from the desktop why it cannot go on, in a box of its own, and waits for them
 /// to close it. Without a desktop it does nothing.
 void ShowStopNotice(const std::string& sentence);
+
+/// Lines of at most `width` columns, where a Japanese character takes two, breaking between words and between
+/// Japanese characters. A word longer than the width has a line of its own.
+std::string BreakIntoLines(std::string_view sentence, std::size_t width);
 
 /// The game's window. Its OpenGL ES 3.0 context, with depth and stencil, is current for as long as it lives, so make
 /// it before the engine and let it go after.

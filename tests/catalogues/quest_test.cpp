@@ -1,5 +1,7 @@
 #include "catalogues/quest.h"
 
+#include <limits>
+
 #include "core/scroll.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -160,6 +162,46 @@ TEST_P(QuestListTest, ASkippedQuestGoesToTheEndAndStillPays) {
     ScrollTo(1e6);
     Game().TapText("No2 ");
     EXPECT_EQ(CoinsAndGems(), std::pair(10, 20));
+}
+
+// Near the most coins a store holds, a reward pays what fits, and its toast tells what was paid and why the rest was
+// not.
+TEST_P(QuestListTest, AClaimTellsWhatReachedTheCoinsUpToTheirLimit) {
+    struct Claim {
+        const char* row;
+        int before;
+        Localized toast;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Claim claims[] = {
+        {"No1 ",
+         1000,
+         {"You get 100coin!\n1,000 to 1,100coin\nschool stone+10",
+          "100コインをゲットしました！\n1,000 → 1,100コイン\n学校石+10"}},
+        {"No5 ",
+         kMost - 4,
+         {"You get 4coin!\n2,147,483,643 to 2,147,483,647coin\nschool stone+10\nThe rest did not fit: your coins are "
+          "at "
+          "their limit.",
+          "4コインをゲットしました！\n2,147,483,643 → "
+          "2,147,483,647コイン\n学校石+10\nコインが上限に達しているため、残りは受け取"
+          "れませんでした。"}},
+        {"No14 ",
+         kMost,
+         {"You get 0coin!\n2,147,483,647 to 2,147,483,647coin\nschool stone+10\nThe rest did not fit: your coins are "
+          "at "
+          "their limit.",
+          "0コインをゲットしました！\n2,147,483,647 → "
+          "2,147,483,647コイン\n学校石+10\nコインが上限に達しているため、残りは受け"
+          "取れませんでした。"}},
+    };
+    Open(0, {"ride"});
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(claim.row);
+        Store().SetInt("coin", claim.before);
+        Game().TapText(claim.row);
+        EXPECT_TRUE(WaitForText(claim.toast.Get()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuestListTest, testing::Values("en", "jp"));

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "engine/scene/scene.h"
 #include "game/game_manager.h"
+#include "online/unix_time.h"
 #include "player/player.h"
 #include "playthroughs/balances.h"
 #include "playthroughs/play_fixture.h"
@@ -196,18 +197,26 @@ TEST_F(ShopsTest, ADepositPaysOnceAfterEightHours) {
     EXPECT_EQ(Coins(), 1000 + interest);
 }
 
-TEST_F(ShopsTest, ADepositStoredAtAnyTimeEitherPaysOrWaitsAtMostTwoTerms) {
+TEST_F(ShopsTest, ADepositStoredAtAnyTimeEitherPaysOrCountsAsJustMade) {
     Enter();
+    const std::int64_t now = Com::GetUnixTime();
     for (const auto& [startTime, shown] : {std::pair{std::numeric_limits<std::int64_t>::lowest(), "interest of "},
                                            {0L, "interest of "},
-                                           {std::numeric_limits<std::int64_t>::max(), "16:00:00"}}) {
+                                           {now + 3600, "08:00:00\n\nremaining up to 8 hours"},
+                                           {std::numeric_limits<std::int64_t>::max(), "08:00:00"}}) {
         SCOPED_TRACE(startTime);
         Store().SetBool("isSetATM", true);
         Store().SetLong("StartATMTime", startTime);
         Revisit("ConbiniATM");
         EXPECT_TRUE(Shows(shown));
         Press("BtnOK");
-        if (Shows("If you deposit")) Press("BtnCancel");
+        if (!Shows("If you deposit")) {
+            Game().Skip(8 * 3600);
+            Revisit("ConbiniATM");
+            EXPECT_TRUE(Shows("interest of "));
+            Press("BtnOK");
+        }
+        Press("BtnCancel");
     }
 }
 

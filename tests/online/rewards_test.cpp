@@ -2,7 +2,10 @@
 
 #include <climits>
 
+#include <fmt/core.h>
+
 #include "core/main.h"
+#include "core/text.h"
 #include "engine/audio/audio.h"
 #include "engine/time/clock.h"
 #include "online/banner_manager.h"
@@ -103,6 +106,32 @@ TEST_F(AdsTest, AVideoHoldsTheGameStillAndPaysOnlyWhenWatchedToItsEnd) {
     StartVideo();
     ASSERT_TRUE(WaitForText("coins from CM!"));
     EXPECT_EQ(Store().GetInt("coin"), INT_MAX);
+}
+
+// Near the most coins a store holds, the receipt tells what was paid and why the rest was not.
+TEST_F(AdsTest, AVideosReceiptTellsWhatReachedTheCoinsUpToTheirLimit) {
+    EnterHome();
+    Store().SetInt("adsRate", 1);
+    for (const bool isEnglish : {true, false}) {
+        for (const int before : {1000, INT_MAX - 10}) {
+            SCOPED_TRACE(testing::Message() << before << (isEnglish ? " in English" : " in Japanese"));
+            Com::_isEn = isEnglish;
+            Store().SetInt("coin", before);
+            StartVideo();
+            const int drawn = Store().GetInt("rewardCoin");
+            ASSERT_TRUE(WaitForText(Tr("coins from CM!", "CMを見て")));
+            const int after = Store().GetInt("coin");
+            EXPECT_EQ(after, std::min<std::int64_t>(std::int64_t{before} + drawn, INT_MAX));
+            const std::string amount = after == INT_MAX ? "10" : fmt::format("{} x1 = {}", drawn, drawn);
+            std::string receipt =
+                isEnglish
+                    ? fmt::format("You get {}coins from CM!\n{} → {}coin", amount, before, after)
+                    : fmt::format("CMを見て\n\n{}コイン\n\nゲットしました！\n{} → {}コイン", amount, before, after);
+            if (after == INT_MAX) receipt += "\n" + kCoinsAtLimit.Get();
+            EXPECT_TRUE(Shows(receipt));
+            Game().TapText("OK");
+        }
+    }
 }
 
 TEST_F(AdsTest, AGameKilledDuringAVideoPaysOnceAtTheNextLaunch) {

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -11,6 +13,9 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -429,6 +434,60 @@ TEST_F(SaveStoreTest, AFileThatCannotBeOpenedNowIsLeftAsItIsAndThePlayerToldWhy)
     }
 }
 
+/// Leaves a write of another program to `file` unfinished, as a kill would: with a journal of what it overwrote beside
+/// the file, or with a log of what it wrote.
+void LeaveUnfinishedWrite(const fs::path& file, bool isLogged) {
+    if (const pid_t child = fork(); child != 0) {
+        waitpid(child, nullptr, 0);
+        return;
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string sql = fmt::format(
+        "PRAGMA cache_size = 2; {}; CREATE TABLE other(bytes); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO other SELECT randomblob(3000) FROM n",
+        isLogged ? "PRAGMA journal_mode = WAL" : "BEGIN");
+    _exit(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAsItWasWithWhatLayBesideIt) {
+    for (const bool isLogged : {false, true}) {
+        SCOPED_TRACE(isLogged ? "log" : "journal");
+        SaveOneOfEach();
+        FlipBitOfRow(_file, "coin", kOneOfEach[0].second, 3);
+        LeaveUnfinishedWrite(_file, isLogged);
+        std::map<std::string, std::string> asItWas;
+        for (const fs::path& there : fs::directory_iterator(_folder.Path())) {
+            asItWas.emplace(there.filename().string().substr(_file.filename().string().size()),
+                            engine::ReadFile(there));
+        }
+        ASSERT_TRUE(asItWas.contains(isLogged ? "-wal" : "-journal"));
+
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.KeptCount(), std::size(kOneOfEach) - 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), asItWas.size() + 1);
+        for (const auto& [suffix, bytes] : asItWas) {
+            EXPECT_TRUE(engine::ReadFile(store.SetAsideFile() + suffix) == bytes) << suffix;
+        }
+        engine::TakeWarnings();
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
+    }
+}
+
+TEST_F(SaveStoreTest, AFileTooBigToBeTheGamesOwnIsSetAsideWithItsJournalUnread) {
+    constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+    std::ofstream(_file).close();
+    fs::resize_file(_file, kSize);
+    std::ofstream(_file.string() + "-journal") << "journal";
+    const SaveStore store(_folder.Path());
+    EXPECT_EQ(store.KeptCount(), 0);
+    EXPECT_EQ(fs::file_size(store.SetAsideFile()), kSize);
+    EXPECT_EQ(engine::ReadFile(store.SetAsideFile() + "-journal"), "journal");
+    EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 2);
+    engine::TakeWarnings();
+}
+
 TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     std::vector<std::string> asides;
     for (const char* rubbish : {"first", "second"}) {
@@ -469,12 +528,39 @@ TEST_F(SaveStoreTest, AFullDiskIsReportedOnceAndTheWriteRetried) {
     EXPECT_EQ(store.GetInt("retry"), 1);
 }
 
-TEST_F(SaveStoreTest, AFolderInPlaceOfTheSaveIsNotTakenForAFileInUse) {
-    fs::create_directory(_file);
-    EXPECT_THAT([&] { SaveStore store(_folder.Path()); },
-                testing::ThrowsMessage<std::runtime_error>(AllOf(
-                    HasSubstr(_file.string() + " is not a file but a folder"), testing::Not(HasSubstr("program")))));
-    EXPECT_TRUE(fs::is_directory(_file));
+TEST_F(SaveStoreTest, WhatStandsInPlaceOfTheSaveIsNamedAndLeftAsItIs) {
+    const auto bindSocket = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(socket);
+    };
+    struct Thing {
+        const char* said;
+        std::function<void(const fs::path&)> make;
+    };
+    const Thing things[] = {
+        {"a folder, and has been left as it is. Move or rename that folder",
+         [](auto& at) { fs::create_directory(at); }},
+        {"a pipe, and has been left as it is. Move or rename that pipe", [](auto& at) { mkfifo(at.c_str(), 0600); }},
+        {"a socket, and has been left as it is. Move or rename that socket", bindSocket},
+        {"a device", [](auto& at) { fs::create_symlink("/dev/null", at); }},
+        {"a link to a file that is not there", [](auto& at) { fs::create_symlink("gone.db", at); }},
+        {"a link that leads round to itself", [](auto& at) { fs::create_symlink("save.db", at); }},
+    };
+    for (const Thing& thing : things) {
+        SCOPED_TRACE(thing.said);
+        thing.make(_file);
+        const fs::file_type made = fs::symlink_status(_file).type();
+        EXPECT_THAT(
+            [&] { SaveStore store(_folder.Path()); },
+            testing::ThrowsMessage<std::runtime_error>(AllOf(
+                HasSubstr(_file.string() + " is not a file but " + thing.said), testing::Not(HasSubstr("program")))));
+        EXPECT_EQ(fs::symlink_status(_file).type(), made);
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 1);
+        fs::remove(_file);
+    }
 }
 
 TEST_F(SaveStoreTest, WhatTheSaveFileRefusesIsKeptAsideAtOnceAndGoesInOnceItCan) {
@@ -638,6 +724,103 @@ TEST_F(SaveStoreTest, AKillWhileTheSaveFileIsRefusedLosesNothingKeptAndNoHalfOfA
         EXPECT_EQ(store.GetInt("coin"), -store.GetInt("items"));
     }
     engine::TakeWarnings();
+}
+
+/// The system's language, for as long as this lives.
+class SystemLanguage {
+public:
+    explicit SystemLanguage(const char* locale) {
+        if (const char* was = std::getenv("LC_ALL")) _was = was;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~SystemLanguage() { _was ? setenv("LC_ALL", _was->c_str(), 1) : unsetenv("LC_ALL"); }
+    SystemLanguage(const SystemLanguage&) = delete;
+    SystemLanguage& operator=(const SystemLanguage&) = delete;
+
+private:
+    std::optional<std::string> _was;
+};
+
+// What stops the game is said in the language chosen in the game, as far as the save could be read, and else in the
+// system's.
+TEST_F(SaveStoreTest, WhatStopsTheGameIsSaidInThePlayersLanguage) {
+    using enum fs::perms;
+    struct Stop {
+        const char* what;
+        const char* chosen;  ///< In the save.
+        const char* system;
+        std::function<void(const fs::path& folder)> stop;
+        const char* said;
+    };
+    const auto openLike = [](fs::perms file, fs::perms folder) {
+        return [=](const fs::path& at) {
+            const AsOrdinaryUser user(at);
+            fs::permissions(at / "save.db", file);
+            fs::permissions(at, folder);
+            const auto restore = [&] {
+                fs::permissions(at, owner_all);
+                fs::permissions(at / "save.db", owner_read | owner_write);
+            };
+            try {
+                SaveStore store(at);
+            } catch (...) {
+                restore();
+                throw;
+            }
+            restore();
+        };
+    };
+    const auto damagedAndStuck = [&](const fs::path& at) {
+        FlipBitOfRow(at / "save.db", "coin", kOneOfEach[0].second, 3);
+        openLike(owner_read | owner_write, owner_read | owner_exec)(at);
+    };
+    const auto closeOnAFullDisk = [](const fs::path& at) {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        SaveStore store(at);
+        setrlimit(RLIMIT_FSIZE, &full);
+        store.SetInt("coin", 4221);
+        try {
+            store.Close();
+        } catch (...) {
+            setrlimit(RLIMIT_FSIZE, &roomy);
+            throw;
+        }
+    };
+    const auto openTwice = [](const fs::path& at) {
+        const SaveStore first(at);
+        SaveStore second(at);
+    };
+    const auto withAFolderInPlace = [](const fs::path& at) {
+        fs::rename(at / "save.db", at / "moved.db");
+        fs::create_directory(at / "save.db");
+        SaveStore store(at);
+    };
+    const Stop stops[] = {
+        {"unreadable", "en", "ja_JP.UTF-8", openLike(owner_write, owner_all),
+         "読み書きが許可されていないため、セーブデータ "},
+        {"unreadable", "jp", "en_GB.UTF-8", openLike(owner_write, owner_all), "as the game may not read and write it"},
+        {"a folder", "en", "ja_JP.UTF-8", withAFolderInPlace,
+         "はファイルではなくフォルダです。そのままにしてあります。"},
+        {"damaged and stuck", "jp", "en_GB.UTF-8", damagedAndStuck, "は壊れていますが、残しておくために移動することが"},
+        {"damaged and stuck", "en", "ja_JP.UTF-8", damagedAndStuck, "is damaged, and cannot be moved aside"},
+        {"lost", "jp", "C", closeOnAFullDisk,
+         "ディスクに空きがありません（disk I/O error）。また、ほかの場所に残す空きも"},
+        {"lost", "en", "ja_JP.UTF-8", closeOnAFullDisk, "the disk is full (disk I/O error), and there was no room"},
+        {"a second copy", "jp", "C", openTwice, "別に起動しているゲームが、すでに "},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(testing::Message() << stop.what << " with " << stop.chosen << " chosen on " << stop.system);
+        SaveOneOfEach();
+        SaveStore(_folder.Path()).SetString("lang", stop.chosen);
+        const SystemLanguage system(stop.system);
+        EXPECT_THAT([&] { stop.stop(_folder.Path()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(stop.said)));
+        engine::TakeWarnings();
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove_all(left);
+    }
 }
 
 TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {

@@ -91,8 +91,7 @@ void PayOut() {
                           fmt::format("8時間経過しました！\nあなたは{}コインの利子を得ました。\n\n{}\n+{}コイン返却",
                                       paidInterest, change, principal));
     if (isCut) {
-        text += Tr("\nThe rest did not fit: your coins are at their limit.",
-                   "\nコインが上限に達しているため、残りは受け取れませんでした。");
+        text += "\n" + kCoinsAtLimit.Get();
     }
     _dialog_ATM = Com::ShowDialog(text, OfferDeposit);
 }
@@ -104,11 +103,12 @@ void StartConbiniATM(ObjectHandle atm) {
     WatchDistance(atm->Position());
     if (!platform::Store().GetBool("isSetATM")) return OfferDeposit();
 
-    // A deposit from further away than a term, as when the clock was moved, counts as a term away, so that no stored
-    // time overflows the difference.
+    // A deposit from the future, as when the clock was moved back, counts as made just now, and its term starts again.
+    // One from longer ago than a term counts as a term ago, so that no stored time overflows the difference.
     const std::int64_t now = Com::GetUnixTime();
-    const std::int64_t start = std::clamp(platform::Store().GetLong("StartATMTime"), now - kTermSec, now + kTermSec);
-    const std::int64_t elapsedSec = now - start;
+    const std::int64_t stored = platform::Store().GetLong("StartATMTime");
+    if (stored > now) StoreAccount(true, now);
+    const std::int64_t elapsedSec = now - std::clamp(stored, now - kTermSec, now);
     elapsedSec < kTermSec ? ShowRemainingTime(kTermSec - elapsedSec) : PayOut();
 }
 

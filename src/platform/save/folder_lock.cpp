@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/save_store.h"
+
 namespace platform {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -15,11 +17,15 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        throw std::runtime_error(fmt::format("The folder {} cannot be used ({}).", folder.string(), error.message()));
+        throw std::runtime_error(
+            IsPlayerJapanese() ? fmt::format("フォルダ {} を使えません（{}）。", folder.string(), error.message())
+                               : fmt::format("The folder {} cannot be used ({}).", folder.string(), error.message()));
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error(fmt::format("Another copy of the game is already using {}.", folder.string()));
+        throw std::runtime_error(
+            IsPlayerJapanese() ? fmt::format("別に起動しているゲームが、すでに {} を使用しています。", folder.string())
+                               : fmt::format("Another copy of the game is already using {}.", folder.string()));
     }
 }
 

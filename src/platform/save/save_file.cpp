@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "platform/save/row_salvage.h"
 #include "platform/save/row_tally.h"
 #include "platform/save/value_codec.h"
@@ -25,6 +26,14 @@ constexpr const char* kSchema =
     "CREATE TABLE entries(key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) WITHOUT ROWID;"
     "CREATE TABLE seal(total INTEGER)";
 constexpr const char* kJournalSuffix = "-journal";
+constexpr const char* kCopySuffix = ".as-it-was";
+
+/// The file itself, and what lies beside it while another program writes it or after a write was cut short.
+constexpr const char* kSuffixes[] = {"", kJournalSuffix, "-wal", "-shm"};
+
+/// The most of a file and what lies beside it that is copied to keep it as it was. The game's own saves hold a few
+/// dozen kilobytes.
+constexpr std::uintmax_t kMostKeptBytes = 64 << 20;
 
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
@@ -150,7 +159,59 @@ SaveTrouble TroubleOfError(int error) {
 
 SaveContents SaveFile::Read() {
     if (!fs::exists(_path)) return {};
+    // A copy left by a kill while the file was read goes first.
+    _asItWas = WithSuffix(_path, kCopySuffix);
+    DropCopy();
 
+    // Opening the file replays a journal or log beside it into it, and removes them. So a copy of them all is kept
+    // first, until the file is known to be whole, and a damaged one is set aside as it was. Files too big for that
+    // cannot be the game's own, and are not opened at all.
+    const fs::path beside[] = {WithSuffix(_path, kJournalSuffix), WithSuffix(_path, "-wal")};
+    if (std::ranges::any_of(beside, [](const fs::path& path) { return fs::exists(path); }) && !KeepAsItWas()) {
+        return {.isSound = false};
+    }
+    try {
+        SaveContents contents = ReadInPlace();
+        if (contents.IsWhole()) DropCopy();
+        return contents;
+    } catch (...) {
+        DropCopy();
+        throw;
+    }
+}
+
+bool SaveFile::KeepAsItWas() {
+    std::uintmax_t size = 0;
+    for (const char* suffix : kSuffixes) {
+        std::error_code missing;
+        const std::uintmax_t bytes = fs::file_size(WithSuffix(_path, suffix), missing);
+        if (!missing) size += bytes;
+    }
+    if (size > kMostKeptBytes) return false;
+
+    _asItWas = WithSuffix(_path, kCopySuffix);
+    try {
+        for (const char* suffix : kSuffixes) {
+            fs::remove(WithSuffix(_asItWas, suffix));
+            if (fs::exists(WithSuffix(_path, suffix)))
+                fs::copy_file(WithSuffix(_path, suffix), WithSuffix(_asItWas, suffix));
+        }
+    } catch (const fs::filesystem_error& error) {
+        // Then a damaged file is set aside as it is after opening.
+        engine::LogWarning("The saved game cannot be copied before it is opened ({})", error.code().message());
+        DropCopy();
+    }
+    return true;
+}
+
+void SaveFile::DropCopy() {
+    if (_asItWas.empty()) return;
+    std::error_code error;
+    for (const char* suffix : kSuffixes) fs::remove(WithSuffix(_asItWas, suffix), error);
+    _asItWas.clear();
+}
+
+SaveContents SaveFile::ReadInPlace() {
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
     RowTally tally;
@@ -222,9 +283,15 @@ fs::path SaveFile::SetAside() {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = WithSuffix(_path, fmt::format(".unreadable-{}", number));
     }
-    fs::rename(_path, aside);
-    if (const fs::path journal = WithSuffix(_path, kJournalSuffix); fs::exists(journal)) {
-        fs::rename(journal, WithSuffix(aside, kJournalSuffix));
+    // What is beside the file goes with it, under the names that let it be opened as it was.
+    const fs::path& kept = _asItWas.empty() ? _path : _asItWas;
+    for (const char* suffix : kSuffixes) {
+        if (const fs::path path = WithSuffix(kept, suffix); fs::exists(path))
+            fs::rename(path, WithSuffix(aside, suffix));
+    }
+    if (!_asItWas.empty()) {
+        for (const char* suffix : kSuffixes) fs::remove(WithSuffix(_path, suffix));
+        _asItWas.clear();
     }
     return aside;
 }

@@ -54,17 +54,23 @@ public:
     /// holds, asking `givesUp` each time it finds the file held, and waits no longer once that says so.
     void Write(const SaveChanges& changes, const std::function<bool()>& givesUp = {});
 
-    /// Renames the file, never over another, and returns its new path.
+    /// Renames the file as it was before it was read, with what lay beside it, never over another, and returns its new
+    /// path.
     std::filesystem::path SetAside();
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     static Database Open(const std::filesystem::path& path, int flags);
+    SaveContents ReadInPlace();
+    /// False when the file and what is beside it are too big to copy.
+    bool KeepAsItWas();
+    void DropCopy();
     void WriteOrThrow(const SaveChanges& changes, const std::function<bool()>& givesUp);
     void Create() const;
 
     std::filesystem::path _path;
+    std::filesystem::path _asItWas;  ///< A copy of the file as it was before it was read, while it may be damaged.
 };
 
 }  // namespace platform
