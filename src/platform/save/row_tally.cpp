@@ -12,9 +12,6 @@ namespace {
 /// The seal's rows: the sum of the checksums, and the number of rows.
 constexpr std::int64_t kCountRow = 2;
 
-/// More than any save holds, so that a damaged count tells of no more than this.
-constexpr std::int64_t kMostRows = 100000;
-
 /// Beyond so many ways of choosing among doubtful copies, the seal is not asked.
 constexpr std::size_t kMostWays = 4096;
 
@@ -41,7 +38,7 @@ void RowTally::AddSeal(std::int64_t row, std::int64_t value) { (row == kCountRow
 void RowTally::TakeIn(const Salvage& salvage) {
     std::map<std::string_view, Copies> found;
     for (const SalvagedRow& row : salvage.rows) {
-        if (_seen.contains(row.key) || (salvage.knowsStalePages && row.isStale)) continue;
+        if (_seen.contains(row.key) || row.isStale) continue;
         Copies& copies = found[row.key];
         if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
             copies.push_back(&row);
@@ -94,7 +91,7 @@ SaveContents RowTally::Contents(bool isSound) {
     const auto found = static_cast<std::int64_t>(_contents.values.size()) + _contents.damagedCount;
     if (const auto count = std::ranges::find_if(_counts, [&](std::int64_t count) { return count >= found; });
         count != _counts.end()) {
-        _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, kMostRows));
+        _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, std::int64_t{kMostRows}));
     } else {
         _contents.isIncomplete = !isSound || _contents.damagedCount > 0;
     }
