@@ -287,6 +287,10 @@ TEST(RowSalvageOfAHostileFileTest, CraftedPagesGiveEachRowOnceAndHoldNoMoreThanT
             EXPECT_LE(held, file.bytes.size());
         }
     }
+    // Past more rows than any save holds, the file is read no further.
+    const hostile_save::File many = hostile_save::Make(TinyRows, 65536, 40);
+    ASSERT_GT(many.rows.size(), kMostRows);
+    EXPECT_EQ(SalvageRows(many.bytes).rows.size(), kMostRows);
 }
 
 TEST(RowSalvageOfAFileTest, NoRowIsFoundWithinTheBytesOfAnother) {

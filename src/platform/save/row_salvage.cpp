@@ -263,7 +263,7 @@ private:
         bool isSound = cellCount == listed && pointersAt + cellCount * 2 <= contentAt && contentAt <= page.size();
         std::uint64_t checksummed = 0;
         ++_pageVisit;
-        for (std::size_t index = 0; index < cellCount; ++index) {
+        for (std::size_t index = 0; index < cellCount && !IsFull(); ++index) {
             const std::uint32_t at = Big16(page, pointersAt + index * 2);
             if (at < pointersAt || at >= page.size() || _lastCell[at] == _pageVisit) {
                 isSound = false;
@@ -338,7 +338,7 @@ private:
         constexpr std::uint8_t kMostHeader = 6;
         auto taken = _taken.upper_bound(pageAt);
         if (taken != _taken.begin()) --taken;
-        for (std::size_t at = 0; at + kLeastHeader < page.size(); ++at) {
+        for (std::size_t at = 0; at + kLeastHeader < page.size() && !IsFull(); ++at) {
             while (taken != _taken.end() && taken->second <= pageAt + at) ++taken;
             if (taken != _taken.end() && taken->first <= pageAt + at) {
                 at = taken->second - pageAt - 1;
@@ -376,9 +376,10 @@ private:
         return ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
     }
 
-    /// A row whose checksum holds, while there are fewer than any save holds.
+    /// Once it holds more rows than any save, the file is read no further.
+    bool IsFull() const { return _salvage.rows.size() >= kMostRows; }
+
     void Keep(std::string_view record, const RowShape& shape, std::uint32_t number, bool isLoose) {
-        if (_salvage.rows.size() >= kMostRows) return;
         _salvage.rows.push_back({std::string(record.substr(shape.keyAt, shape.keySize)),
                                  std::string(record.substr(shape.keyAt + shape.keySize, shape.valueSize)),
                                  Stored(record, shape), number, IsStale(number), isLoose});
