@@ -16,6 +16,7 @@ enum class Pattern {
     HeaderEveryFew,    ///< What looks like the header of a long record at every fifth or sixth byte.
     OverlappingCells,  ///< As many cells as a page can list, a few bytes apart, each as long as a cell may be.
     TinyRows,          ///< Rows as small as they come, each of its own key and a sound checksum.
+    SharedChain,       ///< Half the file one long row, and the other half cells that all begin it.
 };
 
 inline std::string Varint(std::uint64_t value) {
@@ -51,8 +52,21 @@ inline void PutCells(std::string& page, const std::vector<std::size_t>& cells, s
     for (std::size_t index = 0; index < cells.size(); ++index) Put(page, 8 + index * 2, cells[index], 2);
 }
 
-/// A page of the pattern. Adds to `rows` the keys of the rows that are to be found in it.
-inline std::string Page(Pattern pattern, std::size_t pageSize, std::uint32_t number, std::set<std::string>& rows) {
+/// Of a record too long for its cell, how much lies in the cell when the rest fills its overflow pages.
+inline std::size_t LeastLocal(std::size_t usable) { return (usable - 12) * 32 / 255 - 23; }
+
+/// The record of one row that fills the cell and `pageCount` overflow pages.
+inline std::string LongRecord(std::size_t pageSize, std::uint32_t pageCount) {
+    const std::size_t payloadSize = LeastLocal(pageSize) + pageCount * (pageSize - 4);
+    const std::string key = "long";
+    std::size_t headerSize = RecordHeader(key.size(), payloadSize).size();
+    headerSize = RecordHeader(key.size(), payloadSize - headerSize).size();
+    return Record(key, std::string(payloadSize - headerSize - key.size() - 8, 'c'));
+}
+
+/// Page `number` of `pageCount` with the pattern. Adds to `rows` the keys of the rows that are to be found in it.
+inline std::string Page(Pattern pattern, std::size_t pageSize, std::uint32_t number, std::uint32_t pageCount,
+                        const std::string& longRecord, std::set<std::string>& rows) {
     std::string page(pageSize, '\0');
     const std::size_t most = MostLocal(pageSize);
     const std::string prefix = "p" + std::to_string(number) + "n";
@@ -109,6 +123,26 @@ inline std::string Page(Pattern pattern, std::size_t pageSize, std::uint32_t num
             }
             break;
         }
+        case Pattern::SharedChain: {
+            // The row's overflow pages come first, each with the number of the next.
+            const std::uint32_t chainPages = pageCount / 2;
+            const std::size_t least = LeastLocal(pageSize);
+            if (number <= 1 + chainPages) {
+                Put(page, 0, number == 1 + chainPages ? 0 : number + 1, 4);
+                page.replace(4, pageSize - 4, longRecord, least + (number - 2) * (pageSize - 4), pageSize - 4);
+                break;
+            }
+            std::string cell = Varint(longRecord.size()) + longRecord.substr(0, least) + std::string(4, '\0');
+            Put(cell, cell.size() - 4, 2, 4);
+            std::vector<std::size_t> cells;
+            for (std::size_t index = 1; index <= (pageSize - 8) / (cell.size() + 2); ++index) {
+                cells.push_back(pageSize - index * cell.size());
+                page.replace(cells.back(), cell.size(), cell);
+            }
+            PutCells(page, cells, cells.back());
+            rows.insert("long");
+            break;
+        }
     }
     return page;
 }
@@ -129,7 +163,10 @@ inline File Make(Pattern pattern, std::size_t pageSize, std::uint32_t pageCount)
     bytes[100] = 0x0d;
     Put(bytes, 105, pageSize, 2);
     std::set<std::string> rows;
-    for (std::uint32_t number = 2; number <= pageCount; ++number) bytes += Page(pattern, pageSize, number, rows);
+    const std::string longRecord = pattern == Pattern::SharedChain ? LongRecord(pageSize, pageCount / 2) : "";
+    for (std::uint32_t number = 2; number <= pageCount; ++number) {
+        bytes += Page(pattern, pageSize, number, pageCount, longRecord, rows);
+    }
     return {std::move(bytes), std::move(rows)};
 }
 

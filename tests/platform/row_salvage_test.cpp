@@ -273,10 +273,11 @@ TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue
 TEST(RowSalvageOfAHostileFileTest, CraftedPagesGiveEachRowOnceAndHoldNoMoreThanTheFile) {
     using enum hostile_save::Pattern;
     for (const std::size_t pageSize : {std::size_t{4096}, std::size_t{65536}}) {
-        for (const hostile_save::Pattern pattern : {NestedCells, HeaderEveryFew, OverlappingCells, TinyRows}) {
+        for (const hostile_save::Pattern pattern :
+             {NestedCells, HeaderEveryFew, OverlappingCells, TinyRows, SharedChain}) {
             SCOPED_TRACE("pattern " + std::to_string(static_cast<int>(pattern)) + ", pages of " +
                          std::to_string(pageSize));
-            const hostile_save::File file = hostile_save::Make(pattern, pageSize, 5);
+            const hostile_save::File file = hostile_save::Make(pattern, pageSize, 6);
             std::set<std::string> keys;
             std::size_t held = 0;
             for (const SalvagedRow& row : SalvageRows(file.bytes).rows) {
