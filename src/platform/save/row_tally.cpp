@@ -1,7 +1,6 @@
 #include "platform/save/row_tally.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "platform/save/value_codec.h"
@@ -36,28 +35,38 @@ void RowTally::Add(const std::string& key, const std::string& encoded, std::int6
 void RowTally::AddSeal(std::int64_t row, std::int64_t value) { (row == kCountRow ? _counts : _seals).push_back(value); }
 
 void RowTally::TakeIn(const Salvage& salvage) {
-    std::map<std::string_view, Copies> found;
+    // By key, each in the order found.
+    std::vector<const SalvagedRow*> rows;
     for (const SalvagedRow& row : salvage.rows) {
-        if (_seen.contains(row.key) || row.isStale) continue;
-        Copies& copies = found[row.key];
-        if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
-            copies.push_back(&row);
-        }
+        if (!_seen.contains(row.key) && !row.isStale) rows.push_back(&row);
     }
+    std::ranges::stable_sort(rows, std::less{}, [](const SalvagedRow* row) -> std::string_view { return row->key; });
     _seals.insert(_seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
     _counts.insert(_counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
 
-    std::vector<const Copies*> doubtful;
-    for (const auto& [key, copies] : found) {
+    std::vector<Copies> doubtful;
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto end =
+            std::find_if(first, rows.end(), [&](const SalvagedRow* row) { return row->key != (*first)->key; });
+        Copies copies;
+        for (auto row = first; row != end; ++row) {
+            if (std::ranges::none_of(copies,
+                                     [&](const SalvagedRow* copy) { return copy->encoded == (*row)->encoded; })) {
+                copies.push_back(*row);
+            }
+        }
         if (copies.size() == 1) {
             Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
         } else {
-            doubtful.push_back(&copies);
+            doubtful.push_back(std::move(copies));
         }
+        first = end;
     }
-    const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
+    std::vector<const Copies*> choices;
+    for (const Copies& copies : doubtful) choices.push_back(&copies);
+    const std::vector<std::size_t> chosen = ChooseBySeal(choices);
     for (std::size_t i = 0; i < doubtful.size(); ++i) {
-        const SalvagedRow& row = *(*doubtful[i])[chosen[i]];
+        const SalvagedRow& row = *doubtful[i][chosen[i]];
         Add(row.key, row.encoded, row.checksum);
     }
 }

@@ -158,7 +158,9 @@ SaveContents SaveFile::Read() {
     }
     if (!isSound) {
         try {
-            tally.TakeIn(SalvageRows(engine::ReadFileStart(_path, kMostSalvagedBytes)));
+            // The file's bytes go before the rows are judged.
+            const Salvage salvage = SalvageRows(engine::ReadFileStart(_path, kMostSalvagedBytes));
+            tally.TakeIn(salvage);
         } catch (const std::runtime_error&) {
             // Then only what the database gave is kept.
         }
