@@ -62,26 +62,24 @@ void RowTally::TakeIn(const Salvage& salvage) {
         }
         first = end;
     }
-    std::vector<const Copies*> choices;
-    for (const Copies& copies : doubtful) choices.push_back(&copies);
-    const std::vector<std::size_t> chosen = ChooseBySeal(choices);
+    const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
     for (std::size_t i = 0; i < doubtful.size(); ++i) {
         const SalvagedRow& row = *doubtful[i][chosen[i]];
         Add(row.key, row.encoded, row.checksum);
     }
 }
 
-std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<const Copies*>& doubtful) const {
+std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<Copies>& doubtful) const {
     std::vector<std::size_t> choice(doubtful.size(), 0);
     std::size_t ways = 1;
-    for (const Copies* copies : doubtful) ways = std::min(ways * copies->size(), kMostWays + 1);
+    for (const Copies& copies : doubtful) ways = std::min(ways * copies.size(), kMostWays + 1);
     for (std::size_t way = 0; way < ways && ways <= kMostWays; ++way) {
         std::int64_t sum = _total;
         std::size_t rest = way;
         for (std::size_t i = 0; i < doubtful.size(); ++i) {
-            choice[i] = rest % doubtful[i]->size();
-            rest /= doubtful[i]->size();
-            sum += (*doubtful[i])[choice[i]]->checksum;
+            choice[i] = rest % doubtful[i].size();
+            rest /= doubtful[i].size();
+            sum += doubtful[i][choice[i]]->checksum;
         }
         if (std::ranges::find(_seals, sum) != _seals.end()) return choice;
     }
