@@ -24,12 +24,12 @@ constexpr const char* kSchema =
     "CREATE TABLE seal(total INTEGER)";
 constexpr const char* kJournalSuffix = "-journal";
 
-/// How long a read waits for a file that another program holds.
-constexpr int kLockWaitMillis = 3000;
-
 /// Of a damaged file, how much is read for its rows: many times what any save holds, and read in well under a second.
 /// The rest is left in the file that is set aside.
 constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
+
+/// How long a read waits for a file that another program holds.
+constexpr int kLockWaitMillis = 3000;
 
 /// What keeps the file from being opened or written now, as against damage to it: None for damage.
 SaveTrouble TroubleOf(int result, int systemError) {
