@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "engine/base/files.h"
+#include "hostile_save.h"
 #include "platform/save/save_file.h"
 #include "platform/save/value_codec.h"
 #include "temp_folder.h"
@@ -95,7 +96,8 @@ public:
                 value ? "REPLACE INTO entries VALUES(?, ?, ?)" : "DELETE FROM entries WHERE key = ?",
                 [](sqlite3_stmt*) {}, key, encoded, Checksum(key, encoded));
         }
-        Run("UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries); COMMIT");
+        Run("UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries) WHERE rowid = 1;"
+            "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries)); COMMIT");
     }
 
 private:
@@ -119,6 +121,21 @@ private:
 
     sqlite3* _database = nullptr;
 };
+
+/// Rows are added, changed and deleted, more often added at first and later deleted, so that pages are freed, and old
+/// copies are left in them and in the free room of pages in use.
+void WriteManyTimes(const fs::path& file) {
+    std::mt19937 random(7);
+    for (int round = 1; round <= 60; ++round) {
+        SaveChanges changes;
+        for (int change = 0; change < 40; ++change) {
+            const int index = static_cast<int>(random() % 800);
+            changes[Key(index)] =
+                random() % 5 < (round <= 30 ? 4 : 1) ? std::optional(ValueFor(index, round)) : std::nullopt;
+        }
+        Sql(file).Write(changes);
+    }
+}
 
 TEST(RowSalvageOfASoundFileTest, FindsWhatTheDatabaseReadsWhateverItsPages) {
     struct Layout {
@@ -157,18 +174,7 @@ TEST(RowSalvageOfAnOldFileTest, MarksCopiesInFreedPagesAndPastTheEndAsStale) {
     SaveFile(file).Write(ManyValues());
     const std::string early = engine::ReadFile(file);
     const std::vector<Row> earlyRows = Sql(file).Rows();
-
-    // Rows are added, changed and deleted, more often added at first and later deleted, so that pages are freed.
-    std::mt19937 random(7);
-    for (int round = 1; round <= 60; ++round) {
-        SaveChanges changes;
-        for (int change = 0; change < 40; ++change) {
-            const int index = static_cast<int>(random() % 800);
-            changes[Key(index)] =
-                random() % 5 < (round <= 30 ? 4 : 1) ? std::optional(ValueFor(index, round)) : std::nullopt;
-        }
-        Sql(file).Write(changes);
-    }
+    WriteManyTimes(file);
     const std::string late = engine::ReadFile(file);
     const Salvage salvage = SalvageRows(late);
     EXPECT_TRUE(salvage.knowsStalePages);
@@ -235,6 +241,88 @@ TEST(RowSalvageOfAHostileFileTest, CellsThatShareOneLongChainAreReadInLinearTime
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(SalvageRows(bytes).rows, testing::IsEmpty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "save.db";
+    SaveFile(file).Write(ManyValues());
+    WriteManyTimes(file);
+    std::map<std::string, std::string> current;
+    for (const auto& [key, encoded, checksum] : Sql(file).Rows()) current.emplace(key, encoded);
+    const std::string sound = engine::ReadFile(file);
+
+    // Every page but the first, whose header tells which pages are free.
+    const fs::path damagedFile = folder.Path() / "damaged.db";
+    for (std::size_t zeroed = kPageSize; zeroed < sound.size(); zeroed += kPageSize) {
+        SCOPED_TRACE(zeroed / kPageSize + 1);
+        std::string damaged = sound;
+        std::fill_n(damaged.begin() + zeroed, kPageSize, '\0');
+        engine::WriteFile(damagedFile, damaged);
+        const SaveContents contents = SaveFile(damagedFile).Read();
+        for (const auto& [key, value] : contents.values) {
+            const auto saved = current.find(key);
+            EXPECT_TRUE(saved != current.end() && saved->second == EncodeValue(key, value)) << key;
+        }
+        if (!contents.isIncomplete) {
+            EXPECT_EQ(std::ssize(contents.values) + contents.damagedCount, std::ssize(current));
+        }
+    }
+}
+
+TEST(RowSalvageOfAHostileFileTest, CraftedPagesGiveEachRowOnceAndHoldNoMoreThanTheFile) {
+    using enum hostile_save::Pattern;
+    for (const std::size_t pageSize : {std::size_t{4096}, std::size_t{65536}}) {
+        for (const hostile_save::Pattern pattern :
+             {NestedCells, HeaderEveryFew, OverlappingCells, TinyRows, SharedChain}) {
+            SCOPED_TRACE("pattern " + std::to_string(static_cast<int>(pattern)) + ", pages of " +
+                         std::to_string(pageSize));
+            const hostile_save::File file = hostile_save::Make(pattern, pageSize, 6);
+            std::set<std::string> keys;
+            std::size_t held = 0;
+            for (const SalvagedRow& row : SalvageRows(file.bytes).rows) {
+                EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+                held += row.key.size() + row.encoded.size();
+            }
+            EXPECT_EQ(keys, file.rows);
+            EXPECT_LE(held, file.bytes.size());
+        }
+    }
+    // Past more rows than any save holds, the file is read no further.
+    const hostile_save::File many = hostile_save::Make(TinyRows, 65536, 40);
+    ASSERT_GT(many.rows.size(), kMostRows);
+    EXPECT_EQ(SalvageRows(many.bytes).rows.size(), kMostRows);
+}
+
+TEST(RowSalvageOfAFileTest, NoRowIsFoundWithinTheBytesOfAnother) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "save.db";
+    // A string whose obscured bytes hold the whole record of a key never saved, as any value's may by chance.
+    const std::string hidden = hostile_save::Record("hidden", EncodeValue("hidden", 7));
+    const std::string noise = EncodeValue("holder", std::string(hidden.size(), '\0'));
+    std::string holder(hidden.size(), '\0');
+    for (std::size_t at = 0; at < hidden.size(); ++at) holder[at] = static_cast<char>(hidden[at] ^ noise[at + 1]);
+    SaveChanges changes = ManyValues();
+    changes["holder"] = holder;
+    SaveFile(file).Write(changes);
+    const std::string sound = engine::ReadFile(file);
+    ASSERT_NE(sound.find(hidden), std::string::npos);
+
+    EXPECT_TRUE(
+        std::ranges::none_of(SalvageRows(sound).rows, [](const SalvagedRow& row) { return row.key == "hidden"; }));
+    // And through the game, with a page that holds no part of it damaged.
+    const std::size_t holderPage = sound.find(hidden) / kPageSize;
+    const fs::path damagedFile = folder.Path() / "damaged.db";
+    for (std::size_t page = 1; page < sound.size() / kPageSize; ++page) {
+        if (page == holderPage) continue;
+        SCOPED_TRACE(page + 1);
+        std::string damaged = sound;
+        damaged[page * kPageSize] = static_cast<char>(damaged[page * kPageSize] ^ 0x40);
+        engine::WriteFile(damagedFile, damaged);
+        const SaveContents contents = SaveFile(damagedFile).Read();
+        EXPECT_TRUE(contents.values.contains("holder"));
+        EXPECT_FALSE(contents.values.contains("hidden"));
+    }
 }
 
 class RowSalvageTest : public testing::Test {

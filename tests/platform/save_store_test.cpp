@@ -176,6 +176,58 @@ TEST_F(SaveStoreTest, NeverGivesBackAChangedValueOfADamagedFile) {
     EXPECT_GE(partlyKept, std::ssize(kOneOfEach));
 }
 
+TEST_F(SaveStoreTest, AHugeFileStartsWithWhatItHoldsOrIsSetAside) {
+    SaveOneOfEach();
+    const std::string sound = engine::ReadFile(_file);
+    struct Huge {
+        std::string what;
+        std::string start;  ///< Of a file of 64 GB, all zeros past it.
+        bool isSetAside;
+    };
+    const Huge cases[] = {
+        {"a save that goes on", sound, false},
+        {"a save whose header is gone", std::string(4096, '\0') + sound.substr(4096), true},
+        {"zeros", "", true},
+    };
+    for (const auto& [what, start, isSetAside] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(_file, std::ios::binary | std::ios::trunc) << start;
+        fs::resize_file(_file, std::uintmax_t{64} << 30);
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(HasOneOfEach(store), !start.empty());
+        EXPECT_EQ(store.SetAsideFile().empty(), !isSetAside);
+        if (isSetAside) {
+            EXPECT_THAT(engine::TakeWarnings(), ElementsAre(HasSubstr("set aside")));
+            fs::remove(store.SetAsideFile());
+        }
+    }
+}
+
+/// As a build of SQLite does that keeps what is deleted in the file.
+int KeepFreedBytes(sqlite3* database, char**, const sqlite3_api_routines*) {
+    return sqlite3_exec(database, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+}
+
+TEST_F(SaveStoreTest, LeavesNoCopyOfWhatIsDeletedOrReplaced) {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(KeepFreedBytes));
+    SaveOneOfEach();
+    {
+        SaveStore store(_folder.Path());
+        for (const auto& [key, value] : kOneOfEach) {
+            if (key == "coin") {
+                store.SetInt(key, 55);
+            } else {
+                store.DeleteKey(key);
+            }
+        }
+    }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(KeepFreedBytes));
+    const std::string bytes = engine::ReadFile(_file);
+    for (const auto& [key, value] : kOneOfEach) {
+        EXPECT_EQ(bytes.find(key + EncodeValue(key, value)), std::string::npos) << key;
+    }
+}
+
 TEST_F(SaveStoreTest, KeepsEveryValueThatADamagedFileStillHolds) {
     // As large as a player's save, with values of every type.
     std::vector<std::pair<std::string, SaveValue>> saved(std::begin(kOneOfEach), std::end(kOneOfEach));

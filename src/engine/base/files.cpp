@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -10,8 +12,10 @@
 
 namespace engine {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::string bytes(std::filesystem::file_size(file), '\0');
+std::string ReadFile(const std::filesystem::path& file) { return ReadFileStart(file, SIZE_MAX); }
+
+std::string ReadFileStart(const std::filesystem::path& file, std::size_t mostBytes) {
+    std::string bytes(std::min<std::uintmax_t>(std::filesystem::file_size(file), mostBytes), '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + file.string());
     return bytes;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
+#include <map>
 
 #include "platform/save/value_codec.h"
 
@@ -18,6 +18,10 @@ enum PageType : std::uint8_t { kIndexInterior = 0x02, kIndexLeaf = 0x0a, kTableL
 /// How often one overflow page may be read. Each belongs to one row, but the cells of freed pages may still point at
 /// pages that were given to other rows since, and a damaged file may point many cells at the same pages.
 constexpr std::uint8_t kReadsOfAnOverflowPage = 8;
+
+/// How many times over the bytes of one page may be added up into checksums, by its cells and then by the scan for
+/// loose rows. A page's own rows take each byte once; a damaged or hostile one gives up what it holds past this.
+constexpr std::uint32_t kChecksumsOfAPage = 4;
 
 std::uint32_t Big16(std::string_view bytes, std::size_t at) {
     return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
@@ -63,6 +67,12 @@ int IntegerSize(std::uint64_t type) {
     return type < std::size(kSizes) ? kSizes[type] : -1;
 }
 
+/// The bytes of a column of a record's serial type.
+std::uint64_t ValueSize(std::uint64_t type) {
+    if (type >= 12) return (type - 12) / 2;
+    return type == 7 ? 8 : std::max(IntegerSize(type), 0);
+}
+
 std::int64_t ReadInteger(std::uint64_t type, std::string_view bytes) {
     if (type == 8 || type == 9) return static_cast<std::int64_t>(type - 8);
     std::uint64_t value = static_cast<std::uint8_t>(bytes[0]) & 0x80 ? ~std::uint64_t{0} : 0;
@@ -105,7 +115,11 @@ public:
             std::min<std::uint64_t>((_file.size() + _pageSize - 1) / _pageSize, std::uint32_t{0xffffffff}));
         _isFree.assign(_pageCount + std::size_t{1}, false);
         _salvage.knowsStalePages = isHeaderSound && ReadFreelist();
+        _isInTree.assign(_pageCount + std::size_t{1}, false);
+        _isTreeWhole = isHeaderSound && ReadTree();
         _overflowReads.assign(_pageCount + std::size_t{1}, 0);
+        _isSoundPage.assign(_pageCount + std::size_t{1}, false);
+        _lastFollow.assign(_pageCount + std::size_t{1}, 0);
         _lastCell.assign(_pageSize, 0);
 
         for (const bool isStale : {false, true}) {
@@ -114,7 +128,9 @@ public:
                 if (IsStale(number) == isStale) ReadPage(number);
             }
         }
-        for (std::uint32_t number = 2; number <= _pageCount; ++number) ScanPage(number);
+        for (std::uint32_t number = 2; number <= _pageCount; ++number) {
+            if (!_isSoundPage[number]) ScanPage(number);
+        }
         return std::move(_salvage);
     }
 
@@ -166,8 +182,63 @@ private:
         return found == freeCount;
     }
 
+    /// Marks the pages of the tree of entries, from its root as the list of tables gives it. True when every page it
+    /// reaches is sound, so that an index page it does not reach is out of use.
+    bool ReadTree() {
+        const std::uint32_t root = RootOfEntries();
+        std::vector<std::uint32_t> next{root};
+        while (!next.empty()) {
+            const std::uint32_t number = next.back();
+            next.pop_back();
+            if (number < 2 || number > _pageCount || _isInTree[number]) return false;
+            _isInTree[number] = true;
+            const std::string_view page = Usable(number);
+            if (page.size() < 12 || (page[0] != kIndexInterior && page[0] != kIndexLeaf)) return false;
+            if (page[0] == kIndexLeaf) continue;
+            next.push_back(Big32(page, 8));
+            const std::size_t cellCount = Big16(page, 3);
+            if (12 + cellCount * 2 > page.size()) return false;
+            for (std::size_t index = 0; index < cellCount; ++index) {
+                const std::uint32_t at = Big16(page, 12 + index * 2);
+                if (at + 4 > page.size()) return false;
+                next.push_back(Big32(page, at));
+            }
+        }
+        return true;
+    }
+
+    /// Of the first page's table of tables, whose rows are of a type, a name, a table, a root page and a statement.
+    std::uint32_t RootOfEntries() const {
+        const std::string_view first = _file.substr(0, _usableSize);
+        constexpr std::size_t kAt = kFileHeaderSize;
+        if (first.size() < kAt + 8 || first[kAt] != kTableLeaf) return 0;
+        const std::size_t cellCount = std::min<std::size_t>(Big16(first, kAt + 3), (first.size() - kAt - 8) / 2);
+        for (std::size_t index = 0; index < cellCount; ++index) {
+            Reader cell(first, Big16(first, kAt + 8 + index * 2));
+            std::uint64_t payloadSize = 0, rowNumber = 0, headerSize = 0;
+            if (!cell.Varint(payloadSize) || !cell.Varint(rowNumber)) continue;
+            const std::size_t recordAt = cell.At();
+            std::uint64_t types[4] = {};
+            bool isRead = cell.Varint(headerSize) && headerSize <= first.size();
+            for (std::uint64_t& type : types) isRead = isRead && cell.Varint(type) && ValueSize(type) <= first.size();
+            if (!isRead || types[1] < 13 || types[1] % 2 == 0 || IntegerSize(types[3]) <= 0) continue;
+            const std::uint64_t nameAt = recordAt + headerSize + ValueSize(types[0]);
+            const std::uint64_t rootAt = nameAt + ValueSize(types[1]) + ValueSize(types[2]);
+            if (rootAt + ValueSize(types[3]) > first.size()) continue;
+            if (first.substr(nameAt, ValueSize(types[1])) == "entries") {
+                return static_cast<std::uint32_t>(ReadInteger(types[3], first.substr(rootAt, ValueSize(types[3]))));
+            }
+        }
+        return 0;
+    }
+
+    /// A page that the free list gives, that lies past the end of the database, or, when the list cannot be read, an
+    /// index page out of the tree.
     bool IsStale(std::uint32_t number) const {
-        return _salvage.knowsStalePages && (number > _databasePages || _isFree[number]);
+        const bool isOutOfTree = !_salvage.knowsStalePages && _isTreeWhole && !_isInTree[number] &&
+                                 Usable(number).size() > 0 &&
+                                 (Usable(number)[0] == kIndexInterior || Usable(number)[0] == kIndexLeaf);
+        return (_salvage.knowsStalePages && (number > _databasePages || _isFree[number])) || isOutOfTree;
     }
 
     /// What the file holds of the page, which is less than a page at the end of a cut file, without the bytes that
@@ -179,7 +250,6 @@ private:
 
     void ReadPage(std::uint32_t number) {
         const std::string_view page = Usable(number);
-        _recordsRead[number] = {};
         if (page.size() < 8) return;
         const auto type = static_cast<std::uint8_t>(page[0]);
         if (type != kIndexInterior && type != kIndexLeaf && type != kTableLeaf) return;
@@ -187,18 +257,28 @@ private:
         // The header, then an array of the offsets of the cells within the page.
         const std::size_t pointersAt = type == kIndexInterior ? 12 : 8;
         if (page.size() < pointersAt) return;
-        const std::size_t cellCount = std::min<std::size_t>(Big16(page, 3), (page.size() - pointersAt) / 2);
+        const std::size_t listed = Big16(page, 3);
+        const std::size_t cellCount = std::min<std::size_t>(listed, (page.size() - pointersAt) / 2);
+        const std::size_t contentAt = Big16(page, 5) ? Big16(page, 5) : 65536;
+        bool isSound = cellCount == listed && pointersAt + cellCount * 2 <= contentAt && contentAt <= page.size();
+        std::uint64_t checksummed = 0;
         ++_pageVisit;
-        for (std::size_t index = 0; index < cellCount; ++index) {
+        for (std::size_t index = 0; index < cellCount && !IsFull(); ++index) {
             const std::uint32_t at = Big16(page, pointersAt + index * 2);
-            if (at < pointersAt || at >= page.size() || _lastCell[at] == _pageVisit) continue;
+            if (at < pointersAt || at >= page.size() || _lastCell[at] == _pageVisit) {
+                isSound = false;
+                continue;
+            }
             _lastCell[at] = _pageVisit;
+            isSound = isSound && at >= contentAt;
             if (type == kTableLeaf) {
                 ReadSealCell(page, at);
-            } else {
-                ReadRowCell(number, page, at, type == kIndexInterior);
+            } else if (checksummed <= std::uint64_t{kChecksumsOfAPage} * _usableSize) {
+                isSound = ReadRowCell(number, page, at, type == kIndexInterior, checksummed) && isSound;
             }
         }
+        // Its rows are all in its cells, and what lies between them are old copies.
+        _isSoundPage[number] = isSound;
     }
 
     /// Of a record in an index, how much lies in its cell; the rest goes to a chain of overflow pages, all filled but
@@ -211,50 +291,61 @@ private:
         return local <= most ? local : least;
     }
 
-    /// An entry: in an interior page, after the number of a child page, a record of key, value and checksum.
-    void ReadRowCell(std::uint32_t number, std::string_view page, std::size_t at, bool isInterior) {
+    /// An entry: in an interior page, after the number of a child page, a record of key, value and checksum. False
+    /// when the cell cannot be one, or lies over another's bytes.
+    bool ReadRowCell(std::uint32_t number, std::string_view page, std::size_t at, bool isInterior,
+                     std::uint64_t& checksummed) {
         Reader cell(page, at);
         std::uint64_t payloadSize = 0;
-        if ((isInterior && !cell.Skip(4)) || !cell.Varint(payloadSize)) return;
+        if ((isInterior && !cell.Skip(4)) || !cell.Varint(payloadSize)) return false;
         const std::uint64_t localSize = LocalSize(payloadSize);
         const std::uint64_t overflowSize = payloadSize - localSize;
         const std::uint64_t overflowPages = overflowSize / (_usableSize - 4) + (overflowSize % (_usableSize - 4) != 0);
-        if (overflowPages > _pageCount || localSize + (overflowSize ? 4 : 0) > page.size() - cell.At()) return;
+        if (overflowPages > _pageCount || localSize + (overflowSize ? 4 : 0) > page.size() - cell.At()) return false;
 
         const std::string_view local = page.substr(cell.At(), localSize);
         RowShape shape{};
-        if (!ReadRowShape(local, payloadSize, shape)) return;
-        if (!overflowSize) _recordsRead[number].push_back(cell.At());
+        const std::size_t pageAt = PageStart(number);
+        const std::size_t end = cell.At() + localSize + (overflowSize ? 4 : 0);
+        if (!ReadRowShape(local, payloadSize, shape) || IsTaken(pageAt + at, pageAt + end)) return false;
 
         std::string joined;
         std::string_view record = local;
+        std::vector<std::pair<std::size_t, std::size_t>> chain;
         if (overflowSize) {
             joined.append(local);
-            if (!Follow(Big32(page, cell.At() + localSize), overflowSize, joined)) return;
+            if (!Follow(Big32(page, cell.At() + localSize), overflowSize, joined, chain)) return true;
             record = joined;
         }
-        std::string_view key = record.substr(shape.keyAt, shape.keySize);
-        std::string_view value = record.substr(shape.keyAt + shape.keySize, shape.valueSize);
-        const std::int64_t checksum =
-            ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
-        if (Checksum(key, value) != checksum) return;
-        _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number), false});
+        checksummed += localSize;
+        if (!IsSound(record, shape)) return true;
+        Take(pageAt + at, pageAt + end);
+        for (const auto& [from, to] : chain) Take(from, to);
+        Keep(record, shape, number, false);
+        return true;
     }
 
-    /// Records of rows that lie whole in the page, wherever they start, but for those its cells have given: a page
-    /// whose header or list of cells is damaged still holds them.
+    /// Records of rows that lie whole in a page whose header or list of cells is damaged, wherever they start, but in
+    /// the bytes of rows already found.
     void ScanPage(std::uint32_t number) {
         const std::string_view page = Usable(number);
-        std::vector<std::size_t>& read = _recordsRead[number];
-        std::ranges::sort(read);
+        const std::size_t pageAt = PageStart(number);
         const std::uint64_t most = MostLocal();
+        std::uint64_t checksummed = 0;
         // A record's header is its own size, one or two bytes for each of the key and the value, and one for the
         // checksum.
         constexpr std::uint8_t kLeastHeader = 4;
         constexpr std::uint8_t kMostHeader = 6;
-        for (std::size_t at = 0; at + kLeastHeader < page.size(); ++at) {
+        auto taken = _taken.upper_bound(pageAt);
+        if (taken != _taken.begin()) --taken;
+        for (std::size_t at = 0; at + kLeastHeader < page.size() && !IsFull(); ++at) {
+            while (taken != _taken.end() && taken->second <= pageAt + at) ++taken;
+            if (taken != _taken.end() && taken->first <= pageAt + at) {
+                at = taken->second - pageAt - 1;
+                continue;
+            }
             const auto headerSize = static_cast<std::uint8_t>(page[at]);
-            if (headerSize < kLeastHeader || headerSize > kMostHeader || std::ranges::binary_search(read, at)) continue;
+            if (headerSize < kLeastHeader || headerSize > kMostHeader) continue;
             Reader header(page, at + 1);
             std::uint64_t keyType = 0, valueType = 0, checksumType = 0;
             if (!header.Varint(keyType) || !header.Varint(valueType) || !header.Varint(checksumType) || keyType < 15 ||
@@ -266,29 +357,71 @@ private:
             if (payloadSize > most || payloadSize > page.size() - at) continue;
             const std::string_view record = page.substr(at, payloadSize);
             RowShape shape{};
-            if (!ReadRowShape(record, payloadSize, shape)) continue;
-            const std::string_view key = record.substr(shape.keyAt, shape.keySize);
-            const std::string_view value = record.substr(shape.keyAt + shape.keySize, shape.valueSize);
-            const std::int64_t checksum =
-                ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
-            if (Checksum(key, value) != checksum) continue;
-            _salvage.rows.push_back({std::string(key), std::string(value), checksum, number, IsStale(number), true});
-            at += payloadSize - 1;
+            if (!ReadRowShape(record, payloadSize, shape) || IsTaken(pageAt + at, pageAt + at + payloadSize)) continue;
+            if ((checksummed += payloadSize) > std::uint64_t{kChecksumsOfAPage} * _usableSize) return;
+            if (!IsSound(record, shape)) continue;
+            taken = Take(pageAt + at, pageAt + at + payloadSize);
+            Keep(record, shape, number, true);
         }
+    }
+
+    /// Whether the checksum of a record holds.
+    static bool IsSound(std::string_view record, const RowShape& shape) {
+        const std::string_view key = record.substr(shape.keyAt, shape.keySize);
+        const std::string_view value = record.substr(shape.keyAt + shape.keySize, shape.valueSize);
+        return Checksum(key, value) == Stored(record, shape);
+    }
+
+    static std::int64_t Stored(std::string_view record, const RowShape& shape) {
+        return ReadInteger(shape.checksumType, record.substr(shape.keyAt + shape.keySize + shape.valueSize));
+    }
+
+    /// Once it holds more rows than any save, the file is read no further.
+    bool IsFull() const { return _salvage.rows.size() >= kMostRows; }
+
+    void Keep(std::string_view record, const RowShape& shape, std::uint32_t number, bool isLoose) {
+        _salvage.rows.push_back({std::string(record.substr(shape.keyAt, shape.keySize)),
+                                 std::string(record.substr(shape.keyAt + shape.keySize, shape.valueSize)),
+                                 Stored(record, shape), number, IsStale(number), isLoose});
+    }
+
+    std::size_t PageStart(std::uint32_t number) const { return std::size_t{number - 1} * _pageSize; }
+
+    /// Whether any of the bytes from `from` to `to` in the file belong to a row already found.
+    bool IsTaken(std::size_t from, std::size_t to) const {
+        auto after = _taken.lower_bound(to);
+        return after != _taken.begin() && (--after)->second > from;
+    }
+
+    std::map<std::size_t, std::size_t>::iterator Take(std::size_t from, std::size_t to) {
+        return _taken.emplace(from, to).first;
     }
 
     /// The most of a record that lies in its cell.
     std::uint64_t MostLocal() const { return (_usableSize - 12) * 64 / 255 - 23; }
 
-    /// Appends `size` bytes from the chain of overflow pages that begins at `first`: each gives the number of the next
-    /// and then its share. A chain that loops ends all the same, once it has given the bytes it should.
-    bool Follow(std::uint32_t first, std::uint64_t size, std::string& joined) {
+    /// Appends `size` bytes from the chain of overflow pages that begins at `first`, and where they lie to `chain`:
+    /// each gives the number of the next and then its share. A chain that loops, or runs into another row's bytes,
+    /// fails.
+    bool Follow(std::uint32_t first, std::uint64_t size, std::string& joined,
+                std::vector<std::pair<std::size_t, std::size_t>>& chain) {
+        ++_follow;
         for (std::uint32_t number = first; size > 0;) {
-            if (number == 0 || number > _pageCount || _overflowReads[number] == kReadsOfAnOverflowPage) return false;
+            if (number == 0 || number > _pageCount || _overflowReads[number] == kReadsOfAnOverflowPage ||
+                _lastFollow[number] == _follow) {
+                return false;
+            }
             ++_overflowReads[number];
+            _lastFollow[number] = _follow;
             const std::string_view page = Usable(number);
             const std::size_t share = std::min<std::uint64_t>(size, _usableSize - 4);
-            if (page.size() < 4 + share) return false;
+            const std::size_t at = PageStart(number);
+            if (page.size() < 4 + share || IsTaken(at, at + 4 + share)) return false;
+            if (!chain.empty() && chain.back().second == at) {
+                chain.back().second = at + 4 + share;
+            } else {
+                chain.emplace_back(at, at + 4 + share);
+            }
             joined.append(page.substr(4, share));
             size -= share;
             number = Big32(page, 0);
@@ -319,11 +452,16 @@ private:
     std::uint32_t _databasePages = 0;
     std::uint32_t _pageCount = 0;
     std::vector<bool> _isFree;
+    std::vector<bool> _isInTree;
+    bool _isTreeWhole = false;
 
     std::vector<std::uint8_t> _overflowReads;
+    std::vector<std::uint32_t> _lastFollow;  ///< The last chain that read each page.
+    std::uint32_t _follow = 0;
+    std::vector<bool> _isSoundPage;        ///< Its header and list of cells are whole.
     std::vector<std::uint32_t> _lastCell;  ///< The last visit of a page that read a cell at each offset.
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> _recordsRead;  ///< Where, by page, records were read.
     std::uint32_t _pageVisit = 0;
+    std::map<std::size_t, std::size_t> _taken;  ///< The bytes of rows found, from where to where in the file.
 
     Salvage _salvage;
 };

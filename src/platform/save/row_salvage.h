@@ -9,26 +9,31 @@
 // still holds them, and a row is believed only when its checksum holds.
 namespace platform {
 
+/// More than any save holds. A damaged file tells of no more rows than this, and no more are read of it.
+inline constexpr std::size_t kMostRows = 100000;
+
 struct SalvagedRow {
     std::string key;
     std::string encoded;
     std::int64_t checksum;
     std::uint32_t page;  ///< That holds the row, counting from 1.
-    bool isStale;        ///< The page is free, or lies past the end of the database: the row is an old copy.
+    bool isStale;        ///< The page is free, lies past the end of the database, or is out of the tree of rows
+                         ///< read whole: the row is an old copy.
     bool isLoose;        ///< Found where the page lists no cell, as when its header or its list of cells is damaged.
 };
 
 struct Salvage {
     /// Every row whose checksum holds: those in the cells of pages in use first, then those of free pages, then loose
-    /// ones. A key may come more than once, from a page freed since or from a damaged file, and which copy to believe
-    /// is the caller's choice.
+    /// ones of pages whose header or list of cells is damaged. No two share a byte of the file. A key may come more
+    /// than once, from a page freed since or from a damaged file, and which copy to believe is the caller's choice.
     std::vector<SalvagedRow> rows;
     std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables, but the counts.
     std::vector<std::int64_t> rowCounts;   ///< The same, of the seal's second row, which counts the rows.
-    bool knowsStalePages = false;  ///< The header and the list of free pages could be read; else isStale is false.
+    bool knowsStalePages = false;          ///< The header and the list of free pages could be read.
 };
 
-/// Never throws, and takes time and memory in proportion to the size of `fileBytes`, whatever they hold.
+/// Never throws, and takes time and memory in proportion to the size of `fileBytes`, whatever they hold: no two rows
+/// share a byte of the file, and past kMostRows no more are kept.
 Salvage SalvageRows(std::string_view fileBytes);
 
 }  // namespace platform

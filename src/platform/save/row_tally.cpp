@@ -1,7 +1,6 @@
 #include "platform/save/row_tally.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 
 #include "platform/save/value_codec.h"
@@ -11,9 +10,6 @@ namespace {
 
 /// The seal's rows: the sum of the checksums, and the number of rows.
 constexpr std::int64_t kCountRow = 2;
-
-/// More than any save holds, so that a damaged count tells of no more than this.
-constexpr std::int64_t kMostRows = 100000;
 
 /// Beyond so many ways of choosing among doubtful copies, the seal is not asked.
 constexpr std::size_t kMostWays = 4096;
@@ -39,43 +35,51 @@ void RowTally::Add(const std::string& key, const std::string& encoded, std::int6
 void RowTally::AddSeal(std::int64_t row, std::int64_t value) { (row == kCountRow ? _counts : _seals).push_back(value); }
 
 void RowTally::TakeIn(const Salvage& salvage) {
-    std::map<std::string_view, Copies> found;
+    // By key, each in the order found.
+    std::vector<const SalvagedRow*> rows;
     for (const SalvagedRow& row : salvage.rows) {
-        if (_seen.contains(row.key) || (salvage.knowsStalePages && row.isStale)) continue;
-        Copies& copies = found[row.key];
-        if (std::ranges::none_of(copies, [&](const SalvagedRow* copy) { return copy->encoded == row.encoded; })) {
-            copies.push_back(&row);
-        }
+        if (!_seen.contains(row.key) && !row.isStale) rows.push_back(&row);
     }
+    std::ranges::stable_sort(rows, std::less{}, [](const SalvagedRow* row) -> std::string_view { return row->key; });
     _seals.insert(_seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
     _counts.insert(_counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
 
-    std::vector<const Copies*> doubtful;
-    for (const auto& [key, copies] : found) {
+    std::vector<Copies> doubtful;
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto end =
+            std::find_if(first, rows.end(), [&](const SalvagedRow* row) { return row->key != (*first)->key; });
+        Copies copies;
+        for (auto row = first; row != end; ++row) {
+            if (std::ranges::none_of(copies,
+                                     [&](const SalvagedRow* copy) { return copy->encoded == (*row)->encoded; })) {
+                copies.push_back(*row);
+            }
+        }
         if (copies.size() == 1) {
             Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
         } else {
-            doubtful.push_back(&copies);
+            doubtful.push_back(std::move(copies));
         }
+        first = end;
     }
     const std::vector<std::size_t> chosen = ChooseBySeal(doubtful);
     for (std::size_t i = 0; i < doubtful.size(); ++i) {
-        const SalvagedRow& row = *(*doubtful[i])[chosen[i]];
+        const SalvagedRow& row = *doubtful[i][chosen[i]];
         Add(row.key, row.encoded, row.checksum);
     }
 }
 
-std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<const Copies*>& doubtful) const {
+std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<Copies>& doubtful) const {
     std::vector<std::size_t> choice(doubtful.size(), 0);
     std::size_t ways = 1;
-    for (const Copies* copies : doubtful) ways = std::min(ways * copies->size(), kMostWays + 1);
+    for (const Copies& copies : doubtful) ways = std::min(ways * copies.size(), kMostWays + 1);
     for (std::size_t way = 0; way < ways && ways <= kMostWays; ++way) {
         std::int64_t sum = _total;
         std::size_t rest = way;
         for (std::size_t i = 0; i < doubtful.size(); ++i) {
-            choice[i] = rest % doubtful[i]->size();
-            rest /= doubtful[i]->size();
-            sum += (*doubtful[i])[choice[i]]->checksum;
+            choice[i] = rest % doubtful[i].size();
+            rest /= doubtful[i].size();
+            sum += doubtful[i][choice[i]]->checksum;
         }
         if (std::ranges::find(_seals, sum) != _seals.end()) return choice;
     }
@@ -94,7 +98,7 @@ SaveContents RowTally::Contents(bool isSound) {
     const auto found = static_cast<std::int64_t>(_contents.values.size()) + _contents.damagedCount;
     if (const auto count = std::ranges::find_if(_counts, [&](std::int64_t count) { return count >= found; });
         count != _counts.end()) {
-        _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, kMostRows));
+        _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, std::int64_t{kMostRows}));
     } else {
         _contents.isIncomplete = !isSound || _contents.damagedCount > 0;
     }

@@ -34,7 +34,7 @@ private:
 
     /// For each key, the copy whose sum with the rest meets a seal; the first copy, from a page in use where that is
     /// known, where none or too many ways do.
-    std::vector<std::size_t> ChooseBySeal(const std::vector<const Copies*>& doubtful) const;
+    std::vector<std::size_t> ChooseBySeal(const std::vector<Copies>& doubtful) const;
 
     SaveContents _contents;
     std::set<std::string, std::less<>> _seen;

@@ -35,6 +35,10 @@ constexpr const char* kSuffixes[] = {"", kJournalSuffix, "-wal", "-shm"};
 /// dozen kilobytes.
 constexpr std::uintmax_t kMostKeptBytes = 64 << 20;
 
+/// Of a damaged file, how much is read for its rows: many times what any save holds, and read in well under a second.
+/// The rest is left in the file that is set aside.
+constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
+
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
@@ -233,7 +237,9 @@ SaveContents SaveFile::ReadInPlace() {
     }
     if (!isSound) {
         try {
-            tally.TakeIn(SalvageRows(engine::ReadFile(_path)));
+            // The file's bytes go before the rows are judged.
+            const Salvage salvage = SalvageRows(engine::ReadFileStart(_path, kMostSalvagedBytes));
+            tally.TakeIn(salvage);
         } catch (const std::runtime_error&) {
             // Then only what the database gave is kept.
         }
@@ -301,6 +307,8 @@ SaveFile::Database SaveFile::Open(const fs::path& path, int flags) {
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     Database database(opened, sqlite3_close);
     if (result != SQLITE_OK) Fail(result, opened ? sqlite3_system_errno(opened) : 0, sqlite3_errstr(result));
+    // Whatever is deleted or replaced is written over, so that no old copy of a value is left to be salvaged.
+    Execute(opened, "PRAGMA secure_delete = ON");
     return database;
 }
 
