@@ -76,6 +76,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
         throw std::runtime_error(UnavailableSentence(file.Path().string(), error));
     }
 
+    // Changes kept aside were made to the file as it was read, whether it is sound or was damaged since.
+    const SaveState readState = file.State();
     if (!contents.IsWhole()) {
         SetAside(file);
         _keptCount = static_cast<int>(contents.values.size());
@@ -100,7 +102,7 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
 
     // And so do the changes that an earlier run could not write, over what the file had.
     UnsavedChanges unsaved(file.Path(), {folder, spareFolder});
-    for (auto& [key, value] : unsaved.Take()) {
+    for (auto& [key, value] : unsaved.Take(readState)) {
         _changedKeys.insert(key);
         if (value) {
             _values.insert_or_assign(key, std::move(*value));
@@ -108,6 +110,7 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
             _values.erase(key);
         }
     }
+    _keptFilesLeft = unsaved.Left();
     _file = file.Path().string();
     _writer = std::make_unique<SaveWriter>(std::move(file), std::move(unsaved));
 
