@@ -103,6 +103,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
     // And so do the changes that an earlier run could not write, over what the file had.
     UnsavedChanges unsaved(file.Path(), {folder, spareFolder});
     for (auto& [key, value] : unsaved.Take(readState)) {
+        // What would change nothing costs nothing.
+        if (const SaveValue* present = Find(key); value ? present && *present == *value : !present) continue;
         _changedKeys.insert(key);
         if (value) {
             _values.insert_or_assign(key, std::move(*value));

@@ -28,9 +28,9 @@ constexpr std::string_view kMark = "Quorvel unsaved changes 2\n";
 constexpr std::string_view kFirstMark = "Quorvel unsaved changes 1\n";
 constexpr const char* kFileName = "save.db.unsaved";
 
-// A file of every value that a player's save holds takes some hundreds of kilobytes. One far larger is not read, so
+// A file of every value that a player's save holds takes less than a hundred kilobytes. One far larger is not read, so
 // that whatever lies there, a start takes little time and memory.
-constexpr std::uintmax_t kMostBytes = 4 << 20;
+constexpr std::uintmax_t kMostBytes = 1 << 20;
 
 void Put(std::string& bytes, std::uint64_t number, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i & 0xff);
@@ -242,11 +242,12 @@ SaveChanges UnsavedChanges::Take(const SaveState& state) {
         }
     }
 
-    std::ranges::sort(found, {}, &Kept::generation);
+    // The newest first, since a merge keeps what is there already.
+    std::ranges::sort(found, std::greater{}, &Kept::generation);
     SaveChanges changes;
     for (Kept& kept : found) {
         _generation = std::max(_generation, kept.generation);
-        for (auto& [key, value] : kept.changes) changes.insert_or_assign(key, std::move(value));
+        changes.merge(kept.changes);
     }
     return changes;
 }
