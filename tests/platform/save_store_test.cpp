@@ -777,5 +777,44 @@ TEST_F(SaveStoreTest, AHugeKeptFileIsSetAsideUnreadAndADraftLeftByAKillIsRemoved
     engine::TakeWarnings();
 }
 
+/// New values kept aside as the first games wrote them.
+std::string FirstKindOfKeptFile(const fs::path& saveFile, const std::map<std::string, SaveValue>& changes) {
+    std::string bytes = "Quorvel unsaved changes 1\n";
+    const auto put = [&](std::uint64_t number, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i & 0xff);
+    };
+    const auto putText = [&](std::string_view text) {
+        put(text.size(), 4);
+        bytes += text;
+    };
+    put(1, 8);
+    putText(saveFile.string());
+    put(changes.size(), 4);
+    for (const auto& [key, value] : changes) {
+        const std::string encoded = EncodeValue(key, value);
+        putText(key);
+        put(1, 1);
+        putText(encoded);
+        put(Checksum(key, '\1' + encoded), 4);
+    }
+    put(engine::StableHash(bytes), 4);
+    return bytes;
+}
+
+TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeOrNotAtAll) {
+    SaveOneOfEach();
+    const std::string kept = FirstKindOfKeptFile(_file, {{"coin", 4221}, {"purchasedCharaPenguin", true}});
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole ? "whole" : "cut");
+        std::ofstream(_folder.Path() / "save.db.unsaved", std::ios::binary)
+            << (isWhole ? kept : kept.substr(0, kept.size() - 6));
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.GetInt("coin"), isWhole ? 4221 : kCoinsBefore);
+        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), isWhole);
+        EXPECT_EQ(store.KeptFilesLeft().size(), isWhole ? 0 : 1);
+    }
+    engine::TakeWarnings();
+}
+
 }  // namespace
 }  // namespace platform
