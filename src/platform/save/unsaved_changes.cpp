@@ -159,8 +159,11 @@ std::optional<Kept> Decode(std::string_view bytes) {
 bool IsSameFile(const fs::path& one, const fs::path& other) {
     std::error_code error;
     if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
-    return fs::weakly_canonical(fs::absolute(one, error), error) ==
-           fs::weakly_canonical(fs::absolute(other, error), error);
+    std::error_code oneError;
+    std::error_code otherError;
+    const fs::path onePlain = fs::weakly_canonical(fs::absolute(one, oneError), oneError);
+    const fs::path otherPlain = fs::weakly_canonical(fs::absolute(other, otherError), otherError);
+    return !oneError && !otherError && onePlain == otherPlain;
 }
 
 /// Renames `file` beside itself, as `what` and a number, never over another file, and returns its new path.
@@ -281,8 +284,7 @@ void UnsavedChanges::Clear() {
     std::erase_if(_owned, [&](const fs::path& file) {
         std::error_code error;
         if (fs::remove(file, error); !error) return true;
-        engine::LogError("{} holds changes that are saved since, but cannot be removed: {}", file.string(),
-                         error.message());
+        engine::LogError("{} is no longer needed, but cannot be removed: {}", file.string(), error.message());
         return false;
     });
 }
