@@ -102,9 +102,13 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
 
     // And so do the changes that an earlier run could not write, over what the file had.
     UnsavedChanges unsaved(file.Path(), {folder, spareFolder});
-    for (auto& [key, value] : unsaved.Take(readState)) {
+    const auto holds = [&](const std::string& key, const std::optional<SaveValue>& value) {
+        const SaveValue* present = Find(key);
+        return value ? present && *present == *value : !present;
+    };
+    for (auto& [key, value] : unsaved.Take(readState, holds)) {
         // What would change nothing costs nothing.
-        if (const SaveValue* present = Find(key); value ? present && *present == *value : !present) continue;
+        if (holds(key, value)) continue;
         _changedKeys.insert(key);
         if (value) {
             _values.insert_or_assign(key, std::move(*value));
@@ -113,6 +117,7 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
         }
     }
     _keptFilesLeft = unsaved.Left();
+    if (_changedKeys.empty() && unsaved.HasKept()) unsaved.Clear();
     _file = file.Path().string();
     _writer = std::make_unique<SaveWriter>(std::move(file), std::move(unsaved));
 

@@ -730,6 +730,13 @@ TEST_F(SaveStoreTest, KeptChangesAreTakenInOnlyOverTheSaveFileTheyWereMadeTo) {
              fs::permissions(folder, fs::perms::owner_all);
          },
          true},
+        {"the save file took them, but the game was killed before their file went",
+         [](const fs::path& folder, const fs::path&) {
+             SaveStore store(folder);
+             store.SetInt("coin", store.GetInt("coin") - 100);
+             store.SetBool("purchasedCharaPenguin", true);
+         },
+         true},
         {"the save file was damaged, but not its seal",
          [](const fs::path& folder, const fs::path&) { FlipBitOfRow(folder / "save.db", "VolumeBGM", 0.65f, 84); },
          true},

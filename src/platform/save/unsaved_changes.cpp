@@ -195,8 +195,13 @@ UnsavedChanges::UnsavedChanges(fs::path saveFile, const std::vector<fs::path>& f
     }
 }
 
-SaveChanges UnsavedChanges::Take(const SaveState& state) {
+SaveChanges UnsavedChanges::Take(const SaveState& state, const Holds& holds) {
     std::vector<Kept> found;
+    // As when a kill came between writing them and removing their file.
+    const auto isIn = [&](const SaveChanges& changes) {
+        return holds &&
+               std::ranges::all_of(changes, [&](const auto& change) { return holds(change.first, change.second); });
+    };
     const auto leave = [&](const fs::path& file, KeptTrouble trouble, std::string_view why) {
         fs::path now = file;
         if (trouble == KeptTrouble::Damaged || trouble == KeptTrouble::Outdated) {
@@ -234,7 +239,7 @@ SaveChanges UnsavedChanges::Take(const SaveState& state) {
             leave(file, KeptTrouble::Damaged, "were damaged");
         } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile)) {
             leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
-        } else if (kept->state && *kept->state != state) {
+        } else if (kept->state && *kept->state != state && !isIn(kept->changes)) {
             leave(file, KeptTrouble::Outdated,
                   fmt::format("were made before {} was written again", _saveFile.string()));
         } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -17,10 +18,13 @@ public:
     /// For `saveFile`, kept in the first of `folders` that takes them.
     UnsavedChanges(std::filesystem::path saveFile, const std::vector<std::filesystem::path>& folders);
 
+    /// Whether the save file holds `value` under `key` already, or nothing for a deleted key.
+    using Holds = std::function<bool(const std::string& key, const std::optional<SaveValue>& value)>;
+
     /// What earlier runs kept for the save file as it is in `state`, the newer over the older. A damaged file, or one
-    /// made to the save file as it was before a write since, is set aside; one of another save file, or that cannot be
-    /// read, is left as it is. Those are in Left().
-    SaveChanges Take(const SaveState& state = {});
+    /// made to the save file as it was before a write since that it `holds` not all of, is set aside; one of another
+    /// save file, or that cannot be read, is left as it is. Those are in Left().
+    SaveChanges Take(const SaveState& state = {}, const Holds& holds = {});
 
     /// The files that Take found but did not take in, where they are now.
     const std::vector<KeptFile>& Left() const { return _left; }
