@@ -712,14 +712,16 @@ TEST_F(SaveStoreTest, KeptChangesAreTakenInOnlyOverTheSaveFileTheyWereMadeTo) {
         std::function<void(const fs::path& folder, const fs::path& spare)> happen;
         bool isTaken;
     };
+    // In a run that does not see them.
+    const auto buy = [](const char* item, int price) {
+        return [=](const fs::path& folder, const fs::path&) {
+            SaveStore store(folder);
+            store.SetInt("coin", store.GetInt("coin") - price);
+            store.SetBool(item, true);
+        };
+    };
     const Since sinces[] = {
-        {"a run that did not see them bought Taichi",
-         [](const fs::path& folder, const fs::path&) {
-             SaveStore store(folder);
-             store.SetInt("coin", store.GetInt("coin") - 150);
-             store.SetBool("purchasedCharaTaichi", true);
-         },
-         false},
+        {"a run that did not see them bought Taichi", buy("purchasedCharaTaichi", 150), false},
         {"a run that took them in could not write the save file either",
          [](const fs::path& folder, const fs::path& spare) {
              {
@@ -730,12 +732,7 @@ TEST_F(SaveStoreTest, KeptChangesAreTakenInOnlyOverTheSaveFileTheyWereMadeTo) {
              fs::permissions(folder, fs::perms::owner_all);
          },
          true},
-        {"the save file took them, but the game was killed before their file went",
-         [](const fs::path& folder, const fs::path&) {
-             SaveStore store(folder);
-             store.SetInt("coin", store.GetInt("coin") - 100);
-             store.SetBool("purchasedCharaPenguin", true);
-         },
+        {"the save file took them, but the game was killed before their file went", buy("purchasedCharaPenguin", 100),
          true},
         {"the save file was damaged, but not its seal",
          [](const fs::path& folder, const fs::path&) { FlipBitOfRow(folder / "save.db", "VolumeBGM", 0.65f, 84); },
