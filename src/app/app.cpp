@@ -126,16 +126,23 @@ void App::ReportSaveTrouble() {
 void App::Close() { _services.store.Close(); }
 
 void App::ReportSetAside() {
+    using enum platform::Notice;
     const platform::SaveStore& store = _services.store;
-    const std::string& file = store.SetAsideFile();
-    if (file.empty()) return;
-    if (store.KeptCount() == 0) {
-        ShowNotice(platform::Notice::SaveSetAside, file);
-    } else if (store.WasIncomplete()) {
-        ShowNotice(platform::Notice::SavePartlyLost, file);
-    } else if (store.DamagedCount() > 0) {
-        ShowNotice(platform::Notice::SaveValuesReset, file, std::to_string(store.DamagedCount()));
-    } else {
-        ShowNotice(platform::Notice::SaveMended, file);
+    std::vector<platform::NoticeLine> lines;
+    if (const std::string& file = store.SetAsideFile(); !file.empty()) {
+        const platform::Notice notice = store.KeptCount() == 0     ? SaveSetAside
+                                        : store.WasIncomplete()    ? SavePartlyLost
+                                        : store.DamagedCount() > 0 ? SaveValuesReset
+                                                                   : SaveMended;
+        lines.push_back({notice, file, notice == SaveValuesReset ? std::to_string(store.DamagedCount()) : ""});
     }
+    for (const auto& [trouble, path] : store.KeptFilesLeft()) {
+        using enum platform::KeptTrouble;
+        const platform::Notice notice = trouble == Damaged    ? KeptDamaged
+                                        : trouble == Outdated ? KeptOutdated
+                                        : trouble == Foreign  ? KeptForeign
+                                                              : KeptUnreadable;
+        lines.push_back({notice, path, ""});
+    }
+    platform::ShowNoticesInTurn(std::move(lines));
 }

@@ -10,9 +10,10 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing", "SaveLocked",
-                                              "SaveDiskFull",    "SaveNotAllowed", "SaveResumed", "SaveSetAside",
-                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",  "LinkUnset"};
+constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing",    "SaveLocked",
+                                              "SaveDiskFull",    "SaveNotAllowed", "SaveResumed",    "SaveSetAside",
+                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",     "KeptDamaged",
+                                              "KeptOutdated",    "KeptForeign",    "KeptUnreadable", "LinkUnset"};
 
 }  // namespace
 
@@ -36,6 +37,13 @@ void ShowNotice(Notice notice, std::string_view detail, std::string_view figure)
     headline->GetComponent<engine::ui::Text>()->FillIn(figure);
     overlay->FindDescendant("Detail")->GetComponent<engine::ui::Text>()->SetText(detail);
     engine::DelayedCall(kNoticeSec, [overlay] { engine::Destroy(overlay); });
+}
+
+void ShowNoticesInTurn(std::vector<NoticeLine> lines) {
+    if (lines.empty()) return;
+    ShowNotice(lines.front().notice, lines.front().detail, lines.front().figure);
+    lines.erase(lines.begin());
+    if (!lines.empty()) engine::DelayedCall(kNoticeSec, [lines] { ShowNoticesInTurn(lines); });
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/fwd.h"
 
@@ -22,10 +24,23 @@ enum class Notice {
     SaveValuesReset,
     SavePartlyLost,
     SaveMended,
+    KeptDamaged,
+    KeptOutdated,
+    KeptForeign,
+    KeptUnreadable,
     LinkUnset
 };
 
 /// A line at the top of the screen for some seconds, with `figure` in its blank if it has one, and `detail` beneath it.
 void ShowNotice(Notice notice, std::string_view detail = {}, std::string_view figure = {});
+
+struct NoticeLine {
+    Notice notice;
+    std::string detail;
+    std::string figure;
+};
+
+/// Each of `lines` as ShowNotice shows it, once the one before it has gone.
+void ShowNoticesInTurn(std::vector<NoticeLine> lines);
 
 }  // namespace platform

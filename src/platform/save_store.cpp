@@ -139,6 +139,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
         throw std::runtime_error(UnavailableSentence(IsJapanese(nullptr), file.Path().string(), error));
     }
 
+    // Changes kept aside were made to the file as it was read, whether it is sound or was damaged since.
+    const SaveState readState = file.State();
     if (!contents.IsWhole()) {
         const auto language = contents.values.find("lang");
         SetAside(file, IsJapanese(language == contents.values.end() ? nullptr : &language->second));
@@ -164,7 +166,13 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
 
     // And so do the changes that an earlier run could not write, over what the file had.
     UnsavedChanges unsaved(file.Path(), {folder, spareFolder});
-    for (auto& [key, value] : unsaved.Take()) {
+    const auto holds = [&](const std::string& key, const std::optional<SaveValue>& value) {
+        const SaveValue* present = Find(key);
+        return value ? present && *present == *value : !present;
+    };
+    for (auto& [key, value] : unsaved.Take(readState, holds)) {
+        // What would change nothing costs nothing.
+        if (holds(key, value)) continue;
         _changedKeys.insert(key);
         if (value) {
             _values.insert_or_assign(key, std::move(*value));
@@ -172,6 +180,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
             _values.erase(key);
         }
     }
+    _keptFilesLeft = unsaved.Left();
+    if (_changedKeys.empty() && unsaved.HasKept()) unsaved.Clear();
     _file = file.Path().string();
     _writer = std::make_unique<SaveWriter>(std::move(file), std::move(unsaved));
 

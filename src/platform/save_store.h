@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
@@ -31,6 +32,21 @@ struct SaveOutcome {
 
     bool IsSaved() const { return trouble == SaveTrouble::None; }
     bool IsLost() const { return !IsSaved() && keptIn.empty(); }
+};
+
+/// Why a file of changes that an earlier run could not save was not taken in.
+enum class KeptTrouble {
+    Damaged,     ///< Or too large to be a file of them: set aside.
+    Outdated,    ///< Made to the save file as it was before it was written since: set aside.
+    Foreign,     ///< Of another save file: left as it is.
+    Unreadable,  ///< The game may not read it, or the disk fails: left as it is.
+};
+
+struct KeptFile {
+    KeptTrouble trouble;
+    std::string path;  ///< Where it is now.
+
+    bool operator==(const KeptFile&) const = default;
 };
 
 /// Everything the game remembers, by case-sensitive key. Reads and writes touch memory only.
@@ -101,6 +117,9 @@ public:
     /// Of a store set aside: true when some of it had gone besides, how much is not known.
     bool WasIncomplete() const { return _wasIncomplete; }
 
+    /// The files of changes kept aside that were found on opening but not taken in.
+    const std::vector<KeptFile>& KeptFilesLeft() const { return _keptFilesLeft; }
+
     /// What keeps the save file from being written, from a failed write until a retry succeeds.
     SaveTrouble Trouble() const;
     bool IsFailing() const { return Trouble() != SaveTrouble::None; }
@@ -123,6 +142,7 @@ private:
     int _keptCount = 0;
     int _damagedCount = 0;
     bool _wasIncomplete = false;
+    std::vector<KeptFile> _keptFilesLeft;
     bool _isClosed = false;
     std::string _folder;
     std::string _file;

@@ -31,7 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 const std::pair<std::string, SaveValue> kOneOfEach[] = {
     {"coin", -1234567},
@@ -879,6 +881,245 @@ TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {
     const SaveStore first(_folder.Path());
     EXPECT_THAT([&] { SaveStore second(_folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game")));
+}
+
+enum class Refused { File, Folder };
+
+/// Buys the penguin for 100 coins in a run that may not write the save file, or its folder, so that the purchase is
+/// kept aside. Returns where.
+fs::path BuyPenguinRefused(const fs::path& folder, const fs::path& spare, Refused refused) {
+    using enum fs::perms;
+    const bool isFile = refused == Refused::File;
+    SaveOutcome outcome;
+    {
+        // The store goes first, and tries once more as it goes.
+        const AsOrdinaryUser user(folder, spare);
+        SaveStore store(folder, spare);
+        fs::permissions(isFile ? folder / "save.db" : folder, isFile ? owner_read : owner_read | owner_exec);
+        store.SetInt("coin", store.GetInt("coin") - 100);
+        store.SetBool("purchasedCharaPenguin", true);
+        outcome = store.Commit();
+        store.Close();
+    }
+    fs::permissions(isFile ? folder / "save.db" : folder, isFile ? owner_read | owner_write : owner_all);
+    engine::TakeWarnings();
+    return outcome.keptIn;
+}
+
+constexpr int kCoinsBefore = -1234567;
+
+TEST_F(SaveStoreTest, ADamagedKeptFileGivesBackNoneOfItAndIsSetAsideAsItWas) {
+    SaveOneOfEach();
+    const fs::path keptIn = BuyPenguinRefused(_folder.Path(), {}, Refused::File);
+    ASSERT_EQ(keptIn, _folder.Path() / "save.db.unsaved");
+    const std::string kept = engine::ReadFile(keptIn);
+
+    for (std::size_t eighth = 0; eighth <= 8; ++eighth) {
+        const std::size_t at = std::min(kept.size() * eighth / 8, kept.size() - 1);
+        std::string flipped = kept;
+        flipped[at] = static_cast<char>(flipped[at] ^ 1 << eighth % 8);
+        for (const std::string& damaged : {kept.substr(0, at), flipped}) {
+            SCOPED_TRACE(fmt::format("{} at {} of {}", damaged.size() == at ? "cut" : "flipped", at, kept.size()));
+            std::ofstream(keptIn, std::ios::binary) << damaged;
+            {
+                const SaveStore store(_folder.Path());
+                EXPECT_TRUE(HasOneOfEach(store));
+                EXPECT_FALSE(store.HasKey("purchasedCharaPenguin"));
+                ASSERT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Damaged)));
+                EXPECT_TRUE(engine::ReadFile(store.KeptFilesLeft()[0].path) == damaged);
+                fs::remove(store.KeptFilesLeft()[0].path);
+            }
+            EXPECT_FALSE(fs::exists(keptIn));
+            EXPECT_THAT(engine::TakeWarnings(), ElementsAre(HasSubstr("were damaged")));
+        }
+    }
+    std::ofstream(keptIn, std::ios::binary) << kept;
+    const SaveStore store(_folder.Path());
+    EXPECT_EQ(store.GetInt("coin"), kCoinsBefore - 100);
+    EXPECT_TRUE(store.GetBool("purchasedCharaPenguin"));
+    EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+}
+
+TEST_F(SaveStoreTest, KeptChangesBelongToTheirSaveHoweverItsFolderIsSpelledAndWhereverItMoved) {
+    const fs::path root = _folder.Path();
+    const fs::path data = root / "data";
+    const fs::path cache = root / "cache";
+    const fs::path outside = fs::current_path();
+    fs::current_path(root);
+    struct Spelling {
+        const char* what;
+        fs::path folder;  ///< As the run that kept them named it.
+        fs::path spare;
+        Refused refused;
+        std::optional<KeptTrouble> trouble;  ///< Or nothing, when they are taken in.
+    };
+    const Spelling spellings[] = {
+        {"a relative folder", "data", "cache", Refused::File, {}},
+        {"a folder through a symlink", root / "link", cache, Refused::File, {}},
+        {"a folder with /../ in it", data / ".." / "data", cache, Refused::File, {}},
+        {"a folder that was moved with its files", root / "old", cache, Refused::File, {}},
+        {"the spare folder, with the folder relative and the spare through a symlink",
+         "data",
+         root / "cachelink",
+         Refused::Folder,
+         {}},
+        {"the spare folder, of another save", root / "other", cache, Refused::Folder, KeptTrouble::Foreign},
+        {"a file that the game may not read", data, cache, Refused::File, KeptTrouble::Unreadable},
+    };
+    for (const Spelling& spelling : spellings) {
+        SCOPED_TRACE(spelling.what);
+        for (const fs::path& made : {data, cache}) fs::create_directory(made);
+        fs::create_directory_symlink("data", root / "link");
+        fs::create_directory_symlink("cache", root / "cachelink");
+        {
+            SaveStore store(spelling.folder);
+            for (const auto& [key, value] : kOneOfEach) store.Set(key, value);
+        }
+        AsOrdinaryUser::Own(root);
+        const fs::path keptIn = BuyPenguinRefused(spelling.folder, spelling.spare, spelling.refused);
+        ASSERT_FALSE(keptIn.empty());
+        const bool isMoved = spelling.folder == root / "old";
+        if (isMoved) fs::rename(root / "old", data);
+        const fs::path kept = fs::weakly_canonical(isMoved ? data / keptIn.filename() : keptIn);
+        const std::string keptBytes = engine::ReadFile(kept);
+        if (spelling.trouble == KeptTrouble::Unreadable) fs::permissions(kept, fs::perms::none);
+        {
+            const AsOrdinaryUser user(data, cache);
+            SaveStore store(data, cache);
+            EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !spelling.trouble);
+            if (spelling.trouble) {
+                EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(KeptFile{*spelling.trouble, kept.string()}));
+                store.SetInt("gem", 5);
+                EXPECT_TRUE(store.Commit().IsSaved());
+            } else {
+                EXPECT_EQ(store.GetInt("coin"), kCoinsBefore - 100);
+                EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+            }
+            store.Close();
+        }
+        EXPECT_EQ(fs::exists(kept), spelling.trouble.has_value());
+        if (spelling.trouble) {
+            fs::permissions(kept, fs::perms::owner_read);
+            EXPECT_TRUE(engine::ReadFile(kept) == keptBytes);
+        }
+        engine::TakeWarnings();
+        for (const fs::path& made : fs::directory_iterator(root)) fs::remove_all(made);
+    }
+    fs::current_path(outside);
+}
+
+TEST_F(SaveStoreTest, KeptChangesAreTakenInOnlyOverTheSaveFileTheyWereMadeTo) {
+    struct Since {
+        const char* what;
+        std::function<void(const fs::path& folder, const fs::path& spare)> happen;
+        bool isTaken;
+    };
+    // In a run that does not see them.
+    const auto buy = [](const char* item, int price) {
+        return [=](const fs::path& folder, const fs::path&) {
+            SaveStore store(folder);
+            store.SetInt("coin", store.GetInt("coin") - price);
+            store.SetBool(item, true);
+        };
+    };
+    const Since sinces[] = {
+        {"a run that did not see them bought Taichi", buy("purchasedCharaTaichi", 150), false},
+        {"a run that took them in could not write the save file either",
+         [](const fs::path& folder, const fs::path& spare) {
+             {
+                 const AsOrdinaryUser user(folder, spare);
+                 fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                 EXPECT_FALSE(SaveStore(folder, spare).Commit().IsSaved());
+             }
+             fs::permissions(folder, fs::perms::owner_all);
+         },
+         true},
+        {"the save file took them, but the game was killed before their file went", buy("purchasedCharaPenguin", 100),
+         true},
+        {"the save file was damaged, but not its seal",
+         [](const fs::path& folder, const fs::path&) { FlipBitOfRow(folder / "save.db", "VolumeBGM", 0.65f, 84); },
+         true},
+    };
+    for (const Since& since : sinces) {
+        SCOPED_TRACE(since.what);
+        SaveOneOfEach();
+        const TempFolder spare;
+        const fs::path keptIn = BuyPenguinRefused(_folder.Path(), spare.Path(), Refused::Folder);
+        ASSERT_EQ(keptIn, spare.Path() / "save.db.unsaved");
+        since.happen(_folder.Path(), spare.Path());
+        const std::string kept = engine::ReadFile(keptIn);
+        {
+            const SaveStore store(_folder.Path(), spare.Path());
+            EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), since.isTaken);
+            EXPECT_EQ(store.GetBool("purchasedCharaTaichi"), !since.isTaken);
+            EXPECT_EQ(store.GetInt("coin"), kCoinsBefore - (since.isTaken ? 100 : 150));
+            if (since.isTaken) {
+                EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+            } else {
+                ASSERT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Outdated)));
+                EXPECT_TRUE(engine::ReadFile(store.KeptFilesLeft()[0].path) == kept);
+            }
+        }
+        EXPECT_FALSE(fs::exists(keptIn));
+        engine::TakeWarnings();
+        fs::remove_all(_folder.Path());
+    }
+}
+
+TEST_F(SaveStoreTest, AHugeKeptFileIsSetAsideUnreadAndADraftLeftByAKillIsRemoved) {
+    SaveOneOfEach();
+    const fs::path keptIn = _folder.Path() / "save.db.unsaved";
+    constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
+    std::ofstream{keptIn};
+    fs::resize_file(keptIn, kHuge);
+    std::ofstream(fs::path(keptIn) += ".part") << "half of them";
+    {
+        const SaveStore store(_folder.Path());
+        EXPECT_TRUE(HasOneOfEach(store));
+        ASSERT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Damaged)));
+        EXPECT_EQ(fs::file_size(store.KeptFilesLeft()[0].path), kHuge);
+    }
+    EXPECT_FALSE(fs::exists(keptIn) || fs::exists(fs::path(keptIn) += ".part"));
+    engine::TakeWarnings();
+}
+
+/// New values kept aside as the first games wrote them.
+std::string FirstKindOfKeptFile(const fs::path& saveFile, const std::map<std::string, SaveValue>& changes) {
+    std::string bytes = "Quorvel unsaved changes 1\n";
+    const auto put = [&](std::uint64_t number, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i & 0xff);
+    };
+    const auto putText = [&](std::string_view text) {
+        put(text.size(), 4);
+        bytes += text;
+    };
+    put(1, 8);
+    putText(saveFile.string());
+    put(changes.size(), 4);
+    for (const auto& [key, value] : changes) {
+        const std::string encoded = EncodeValue(key, value);
+        putText(key);
+        put(1, 1);
+        putText(encoded);
+        put(Checksum(key, '\1' + encoded), 4);
+    }
+    put(engine::StableHash(bytes), 4);
+    return bytes;
+}
+
+TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeOrNotAtAll) {
+    SaveOneOfEach();
+    const std::string kept = FirstKindOfKeptFile(_file, {{"coin", 4221}, {"purchasedCharaPenguin", true}});
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole ? "whole" : "cut");
+        std::ofstream(_folder.Path() / "save.db.unsaved", std::ios::binary)
+            << (isWhole ? kept : kept.substr(0, kept.size() - 6));
+        const SaveStore store(_folder.Path());
+        EXPECT_EQ(store.GetInt("coin"), isWhole ? 4221 : kCoinsBefore);
+        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), isWhole);
+        EXPECT_EQ(store.KeptFilesLeft().size(), isWhole ? 0 : 1);
+    }
+    engine::TakeWarnings();
 }
 
 }  // namespace

@@ -125,6 +125,10 @@ public:
         return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::optional<std::int64_t> NumberOrNone(int column) const {
+        if (sqlite3_column_type(_statement, column) == SQLITE_NULL) return std::nullopt;
+        return Number(column);
+    }
 
 private:
     sqlite3* _database;
@@ -147,6 +151,13 @@ bool HasOwnTables(sqlite3* database) {
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
+SaveState StateOf(sqlite3* database) {
+    Statement seal(database,
+                   "SELECT (SELECT total FROM seal WHERE rowid = 1), (SELECT total FROM seal WHERE rowid = 2)");
+    seal.Step();
+    return {true, seal.NumberOrNone(0), seal.NumberOrNone(1)};
+}
+
 }  // namespace
 
 SaveTrouble TroubleOfError(int error) {
@@ -162,6 +173,7 @@ SaveTrouble TroubleOfError(int error) {
 }
 
 SaveContents SaveFile::Read() {
+    _state = {};
     if (!fs::exists(_path)) return {};
     // A copy left by a kill while the file was read goes first.
     _asItWas = WithSuffix(_path, kCopySuffix);
@@ -220,6 +232,7 @@ SaveContents SaveFile::ReadInPlace() {
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
     RowTally tally;
     bool isSound = true;
+    _state.hasFile = true;
     try {
         isSound = Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
                   (!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0);
@@ -229,6 +242,7 @@ SaveContents SaveFile::ReadInPlace() {
         for (Statement seal(database.get(), "SELECT rowid, total FROM seal"); seal.Step();) {
             tally.AddSeal(seal.Number(0), seal.Number(1));
         }
+        _state = StateOf(database.get());
     } catch (const SaveFileTrouble&) {
         throw;
     } catch (const std::runtime_error&) {
@@ -281,7 +295,10 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool
     }
     Execute(database.get(),
             "UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries) WHERE rowid = 1;"
-            "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries)); COMMIT");
+            "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries))");
+    const SaveState state = StateOf(database.get());
+    Execute(database.get(), "COMMIT");
+    _state = state;
 }
 
 fs::path SaveFile::SetAside() {
@@ -289,6 +306,7 @@ fs::path SaveFile::SetAside() {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = WithSuffix(_path, fmt::format(".unreadable-{}", number));
     }
+    _state = {};
     // What is beside the file goes with it, under the names that let it be opened as it was.
     const fs::path& kept = _asItWas.empty() ? _path : _asItWas;
     for (const char* suffix : kSuffixes) {

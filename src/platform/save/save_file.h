@@ -38,6 +38,16 @@ struct SaveContents {
     bool IsWhole() const { return isSound && isSealed && damagedCount == 0 && !isIncomplete; }
 };
 
+/// Which writing of the file the game last saw: its seal as it was then, or no file. A file without a part of the seal
+/// has that part missing.
+struct SaveState {
+    bool hasFile = false;
+    std::optional<std::int64_t> total;
+    std::optional<std::int64_t> count;
+
+    bool operator==(const SaveState&) const = default;
+};
+
 /// The SQLite database behind the store. Each row carries a checksum and the file the sum of them all, so that a value
 /// that has changed on the disk, or a row that has gone, is noticed.
 class SaveFile {
@@ -58,6 +68,9 @@ public:
     /// path.
     std::filesystem::path SetAside();
 
+    /// As this game last read or wrote the file.
+    const SaveState& State() const { return _state; }
+
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
@@ -71,6 +84,7 @@ private:
 
     std::filesystem::path _path;
     std::filesystem::path _asItWas;  ///< A copy of the file as it was before it was read, while it may be damaged.
+    SaveState _state;
 };
 
 }  // namespace platform

@@ -86,7 +86,7 @@ bool SaveWriter::TryWrite(const SaveChanges& changes, bool hasNew, const std::fu
 
 void SaveWriter::KeepAside(const SaveChanges& changes, SaveOutcome& outcome) {
     try {
-        outcome.keptIn = _unsaved.Keep(changes).string();
+        outcome.keptIn = _unsaved.Keep(changes, _file.State()).string();
         outcome.lostBy = SaveTrouble::None;
     } catch (const SaveFileTrouble& error) {
         if (outcome.lostBy == SaveTrouble::None) engine::LogError("The changes cannot be kept aside: {}", error.what());

@@ -1,8 +1,13 @@
 #include "platform/save/unsaved_changes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -14,10 +19,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file: the mark, the generation, the save file's path, the number of changes, each change, and a checksum of all
-// before it. A change is its key, 1 and the encoded value or 0 for a deleted key, and the checksum of those.
-constexpr std::string_view kMark = "Quorvel unsaved changes 1\n";
+// The file: the mark, the generation, the save file's path, the state of the save file that the changes were made to,
+// the number of changes, each change, and a checksum of all before it. The state is whether there was a file, and the
+// seal's total and count, each after whether it was there. A change is its key, and 1 and the encoded value, or 0 and
+// nothing for a deleted key.
+constexpr std::string_view kMark = "Quorvel unsaved changes 2\n";
+// As the first files were, without the state, and with each change followed by a checksum of it.
+constexpr std::string_view kFirstMark = "Quorvel unsaved changes 1\n";
 constexpr const char* kFileName = "save.db.unsaved";
+
+// A file of every value that a player's save holds takes less than a hundred kilobytes. One far larger is not read, so
+// that whatever lies there, a start takes little time and memory.
+constexpr std::uintmax_t kMostBytes = 1 << 20;
 
 void Put(std::string& bytes, std::uint64_t number, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i & 0xff);
@@ -26,6 +39,11 @@ void Put(std::string& bytes, std::uint64_t number, int size) {
 void PutText(std::string& bytes, std::string_view text) {
     Put(bytes, text.size(), 4);
     bytes += text;
+}
+
+void PutNumberOrNone(std::string& bytes, const std::optional<std::int64_t>& number) {
+    Put(bytes, number.has_value(), 1);
+    Put(bytes, static_cast<std::uint64_t>(number.value_or(0)), 8);
 }
 
 /// Reads from the front of what is left, never past its end.
@@ -38,6 +56,19 @@ public:
         number = 0;
         for (int i = 0; i < size; ++i) number |= std::uint64_t{static_cast<unsigned char>(_rest[i])} << 8 * i;
         _rest.remove_prefix(size);
+        return true;
+    }
+    bool Flag(bool& flag) {
+        std::uint64_t number = 0;
+        if (!Number(number, 1) || number > 1) return false;
+        flag = number == 1;
+        return true;
+    }
+    bool NumberOrNone(std::optional<std::int64_t>& number) {
+        bool isThere = false;
+        std::uint64_t value = 0;
+        if (!Flag(isThere) || !Number(value, 8)) return false;
+        if (isThere) number = static_cast<std::int64_t>(value);
         return true;
     }
     bool Text(std::string& text) {
@@ -53,21 +84,19 @@ private:
     std::string_view _rest;
 };
 
-std::uint32_t ChangeChecksum(std::string_view key, bool isSet, std::string_view encoded) {
-    return Checksum(key, std::string(isSet ? "\1" : "\0", 1) + std::string(encoded));
-}
-
-std::string Encode(const fs::path& saveFile, std::uint64_t generation, const SaveChanges& changes) {
+std::string Encode(const fs::path& saveFile, std::uint64_t generation, const SaveState& state,
+                   const SaveChanges& changes) {
     std::string bytes(kMark);
     Put(bytes, generation, 8);
     PutText(bytes, saveFile.string());
+    Put(bytes, state.hasFile, 1);
+    PutNumberOrNone(bytes, state.total);
+    PutNumberOrNone(bytes, state.count);
     Put(bytes, changes.size(), 4);
     for (const auto& [key, value] : changes) {
-        const std::string encoded = value ? EncodeValue(key, *value) : std::string();
         PutText(bytes, key);
-        Put(bytes, value ? 1 : 0, 1);
-        PutText(bytes, encoded);
-        Put(bytes, ChangeChecksum(key, value.has_value(), encoded), 4);
+        Put(bytes, value.has_value(), 1);
+        PutText(bytes, value ? EncodeValue(key, *value) : std::string());
     }
     Put(bytes, engine::StableHash(bytes), 4);
     return bytes;
@@ -75,121 +104,194 @@ std::string Encode(const fs::path& saveFile, std::uint64_t generation, const Sav
 
 struct Kept {
     std::uint64_t generation = 0;
+    fs::path saveFile;
+    std::optional<SaveState> state;  ///< Not in the first files.
     SaveChanges changes;
-    bool isWhole = false;
 };
 
-/// Nothing when it is not for `saveFile`; every change that holds, up to the first that does not.
-std::optional<Kept> Decode(std::string_view bytes, const fs::path& saveFile) {
+/// Nothing when any of it is damaged.
+std::optional<Kept> Decode(std::string_view bytes) {
+    const bool isFirst = bytes.starts_with(kFirstMark);
+    if ((!isFirst && !bytes.starts_with(kMark)) || bytes.size() < kMark.size() + 4) return std::nullopt;
+    std::uint64_t sum = 0;
+    Reader(bytes.substr(bytes.size() - 4)).Number(sum, 4);
+    bytes.remove_suffix(4);
+    if (sum != engine::StableHash(bytes)) return std::nullopt;
+
+    Reader reader(bytes.substr(kMark.size()));
     Kept kept;
     std::string path;
-    std::uint64_t count = 0;
-    if (!bytes.starts_with(kMark)) return std::nullopt;
-    Reader reader(bytes.substr(kMark.size()));
-    if (!reader.Number(kept.generation, 8) || !reader.Text(path) || path != saveFile.string() ||
-        !reader.Number(count, 4)) {
-        return std::nullopt;
+    if (!reader.Number(kept.generation, 8) || !reader.Text(path)) return std::nullopt;
+    kept.saveFile = path;
+    if (!isFirst) {
+        SaveState& state = kept.state.emplace();
+        if (!reader.Flag(state.hasFile) || !reader.NumberOrNone(state.total) || !reader.NumberOrNone(state.count)) {
+            return std::nullopt;
+        }
     }
+    std::uint64_t count = 0;
+    if (!reader.Number(count, 4)) return std::nullopt;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::string key;
+        bool isSet = false;
         std::string encoded;
-        std::uint64_t isSet = 0;
         std::uint64_t checksum = 0;
-        if (!reader.Text(key) || !reader.Number(isSet, 1) || !reader.Text(encoded) || !reader.Number(checksum, 4) ||
-            isSet > 1 || checksum != ChangeChecksum(key, isSet == 1, encoded)) {
-            return kept;
+        if (!reader.Text(key) || !reader.Flag(isSet) || !reader.Text(encoded) || (!isSet && !encoded.empty())) {
+            return std::nullopt;
         }
+        if (isFirst &&
+            (!reader.Number(checksum, 4) || checksum != Checksum(key, std::string(isSet ? "\1" : "\0", 1) + encoded))) {
+            return std::nullopt;
+        }
+        std::optional<SaveValue> value;
         try {
-            kept.changes.emplace(key, isSet ? std::optional(DecodeValue(key, encoded)) : std::nullopt);
+            if (isSet) value = DecodeValue(key, encoded);
         } catch (const std::runtime_error&) {
+            return std::nullopt;
         }
+        if (!kept.changes.emplace(std::move(key), std::move(value)).second) return std::nullopt;
     }
-    std::uint64_t sum = 0;
-    kept.isWhole = reader.Number(sum, 4) && reader.Left() == 0 &&
-                   sum == engine::StableHash(bytes.substr(0, bytes.size() - 4)) && kept.changes.size() == count;
+    if (reader.Left() != 0) return std::nullopt;
     return kept;
+}
+
+/// As the same file, however each is spelled; of paths that lead nowhere yet, where they would lead.
+bool IsSameFile(const fs::path& one, const fs::path& other) {
+    std::error_code error;
+    if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+    std::error_code oneError;
+    std::error_code otherError;
+    const fs::path onePlain = fs::weakly_canonical(fs::absolute(one, oneError), oneError);
+    const fs::path otherPlain = fs::weakly_canonical(fs::absolute(other, otherError), otherError);
+    return !oneError && !otherError && onePlain == otherPlain;
+}
+
+/// Renames `file` beside itself, as `what` and a number, never over another file, and returns its new path.
+fs::path SetAside(const fs::path& file, std::string_view what) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.{}-{}", file.string(), what, number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        // Where the file system cannot promise that, nothing else writes such names in our folders.
+        if (errno == EINVAL && !fs::exists(aside)) {
+            fs::rename(file, aside);
+            return aside;
+        }
+        if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "cannot rename " + file.string());
+    }
 }
 
 }  // namespace
 
-UnsavedChanges::UnsavedChanges(fs::path saveFile, const std::vector<fs::path>& folders)
-    : _saveFile(std::move(saveFile)) {
+UnsavedChanges::UnsavedChanges(fs::path saveFile, const std::vector<fs::path>& folders) {
+    std::error_code error;
+    _saveFile = fs::weakly_canonical(fs::absolute(saveFile, error), error);
+    if (error) _saveFile = std::move(saveFile);
     for (const fs::path& folder : folders) {
-        if (!folder.empty() && std::ranges::find(_files, folder / kFileName) == _files.end()) {
+        if (folder.empty()) continue;
+        if (std::ranges::none_of(_files,
+                                 [&](const fs::path& file) { return IsSameFile(file.parent_path(), folder); })) {
             _files.push_back(folder / kFileName);
         }
     }
 }
 
-SaveChanges UnsavedChanges::Take() {
+SaveChanges UnsavedChanges::Take(const SaveState& state, const Holds& holds) {
     std::vector<Kept> found;
+    // As when a kill came between writing them and removing their file.
+    const auto isIn = [&](const SaveChanges& changes) {
+        return holds &&
+               std::ranges::all_of(changes, [&](const auto& change) { return holds(change.first, change.second); });
+    };
+    const auto leave = [&](const fs::path& file, KeptTrouble trouble, std::string_view why) {
+        fs::path now = file;
+        if (trouble == KeptTrouble::Damaged || trouble == KeptTrouble::Outdated) {
+            try {
+                now = SetAside(file, trouble == KeptTrouble::Damaged ? "unreadable" : "older");
+            } catch (const std::system_error& error) {
+                engine::LogError("{} cannot be set aside: {}", file.string(), error.what());
+            }
+        }
+        engine::LogError("The changes kept in {} {}, and are not taken in{}", file.string(), why,
+                         now == file ? ": they are left as they are" : ": they were set aside as " + now.string());
+        _left.push_back({trouble, now.string()});
+    };
+
     for (const fs::path& file : _files) {
+        // A kill while they were being kept leaves a draft, and the file as it was before.
         std::error_code error;
-        if (!fs::is_regular_file(file, error)) continue;
-        _hasKept = true;
+        fs::remove(fs::path(file) += ".part", error);
+
+        const fs::file_status status = fs::status(file, error);
+        if (status.type() == fs::file_type::not_found) continue;
         std::optional<Kept> kept;
         try {
-            kept = Decode(engine::ReadFile(file), _saveFile);
-        } catch (const std::runtime_error& readError) {
-            engine::LogError("The changes kept in {} cannot be read: {}", file.string(), readError.what());
+            if (!fs::is_regular_file(status)) throw std::runtime_error(error ? error.message() : "it is not a file");
+            if (fs::file_size(file) > kMostBytes) {
+                leave(file, KeptTrouble::Damaged, "are too many to be changes of the game");
+                continue;
+            }
+            kept = Decode(engine::ReadFile(file));
+        } catch (const std::exception& readError) {
+            leave(file, KeptTrouble::Unreadable, fmt::format("cannot be read ({})", readError.what()));
             continue;
         }
         if (!kept) {
-            engine::LogWarning("{} holds no changes of {}, and is left as it is", file.string(), _saveFile.string());
-            continue;
+            leave(file, KeptTrouble::Damaged, "were damaged");
+        } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile)) {
+            leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
+        } else if (kept->state && *kept->state != state && !isIn(kept->changes)) {
+            leave(file, KeptTrouble::Outdated,
+                  fmt::format("were made before {} was written again", _saveFile.string()));
+        } else {
+            engine::LogInfo("Taking in {} changes that could not be saved before, from {}", kept->changes.size(),
+                            file.string());
+            _owned.insert(file);
+            found.push_back(std::move(*kept));
         }
-        if (!kept->isWhole) {
-            engine::LogError("The changes kept in {} were damaged: {} of them could be read", file.string(),
-                             kept->changes.size());
-        }
-        engine::LogInfo("Taking in {} changes that could not be saved before, from {}", kept->changes.size(),
-                        file.string());
-        found.push_back(std::move(*kept));
     }
 
-    std::ranges::sort(found, {}, &Kept::generation);
+    // The newest first, since a merge keeps what is there already.
+    std::ranges::sort(found, std::greater{}, &Kept::generation);
     SaveChanges changes;
     for (Kept& kept : found) {
         _generation = std::max(_generation, kept.generation);
-        for (auto& [key, value] : kept.changes) changes.insert_or_assign(key, std::move(value));
+        changes.merge(kept.changes);
     }
     return changes;
 }
 
-fs::path UnsavedChanges::Keep(const SaveChanges& changes) {
-    const std::string bytes = Encode(_saveFile, ++_generation, changes);
+fs::path UnsavedChanges::Keep(const SaveChanges& changes, const SaveState& state) {
+    const std::string bytes = Encode(_saveFile, ++_generation, state, changes);
+    if (bytes.size() > kMostBytes) throw SaveFileTrouble(SaveTrouble::Other, "they are too many to be kept aside");
     std::optional<SaveFileTrouble> firstTrouble;
     for (const fs::path& file : _files) {
+        // What this run did not take in is not written over.
+        std::error_code error;
+        if (!_owned.contains(file) && fs::symlink_status(file, error).type() != fs::file_type::not_found) continue;
         try {
             engine::WriteFile(file, bytes);
-        } catch (const std::system_error& error) {
+        } catch (const std::system_error& writeError) {
             // A full disk is why, where any folder was full.
-            const SaveTrouble trouble = TroubleOfError(error.code().value());
-            if (!firstTrouble || trouble == SaveTrouble::DiskFull) firstTrouble.emplace(trouble, error.what());
+            const SaveTrouble trouble = TroubleOfError(writeError.code().value());
+            if (!firstTrouble || trouble == SaveTrouble::DiskFull) firstTrouble.emplace(trouble, writeError.what());
             continue;
         }
-        _hasKept = true;
         // What the others hold is older, and all of it is in this one too.
-        for (const fs::path& other : _files) {
-            std::error_code error;
-            if (other != file) fs::remove(other, error);
-        }
+        _owned.erase(file);
+        Clear();
+        _owned.insert(file);
         return file;
     }
     throw firstTrouble.value_or(SaveFileTrouble(SaveTrouble::Other, "there is no folder to keep them in"));
 }
 
 void UnsavedChanges::Clear() {
-    bool isCleared = true;
-    for (const fs::path& file : _files) {
+    std::erase_if(_owned, [&](const fs::path& file) {
         std::error_code error;
-        if (fs::remove(file, error); error) {
-            isCleared = false;
-            engine::LogError("{} is saved, but {} cannot be removed: {}", _saveFile.string(), file.string(),
-                             error.message());
-        }
-    }
-    _hasKept = !isCleared;
+        if (fs::remove(file, error); !error) return true;
+        engine::LogError("{} is no longer needed, but cannot be removed: {}", file.string(), error.message());
+        return false;
+    });
 }
 
 }  // namespace platform
