@@ -772,6 +772,8 @@ TEST_F(SaveStoreTest, AKillWhileTheSaveFileIsRefusedLosesNothingKeptAndNoHalfOfA
         });
 
         fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+        // The file was refused, never taken for damaged.
+        ASSERT_FALSE(fs::exists(_file.string() + ".unreadable-1"));
         const SaveStore store(_folder.Path());
         ASSERT_EQ(store.SetAsideFile(), "");
         EXPECT_GE(store.GetInt("items"), kept);

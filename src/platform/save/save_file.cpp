@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -234,8 +235,10 @@ SaveContents SaveFile::ReadInPlace() {
     bool isSound = true;
     _state.hasFile = true;
     try {
-        isSound = Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
-                  (!sqlite3_db_readonly(database.get(), "main") || access(_path.c_str(), W_OK) != 0);
+        // A file that opens read-only though the game may write it is one that SQLite could not open otherwise.
+        isSound =
+            Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
+            (!sqlite3_db_readonly(database.get(), "main") || faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0);
         for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
             tally.Add(rows.Bytes(0), rows.Bytes(1), rows.Number(2));
         }
