@@ -243,18 +243,15 @@ TEST(RowSalvageOfAHostileFileTest, CellsThatShareOneLongChainAreReadInLinearTime
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
-TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue) {
-    const TempFolder folder;
-    const fs::path file = folder.Path() / "save.db";
-    SaveFile(file).Write(ManyValues());
-    WriteManyTimes(file);
+/// Whichever page of `file` is zeroed, nothing comes back but what it holds now, and the count told is true.
+void ExpectNoOldCopyWhereverAPageIsZeroed(const TempFolder& folder, const fs::path& file) {
     std::map<std::string, std::string> current;
     for (const auto& [key, encoded, checksum] : Sql(file).Rows()) current.emplace(key, encoded);
     const std::string sound = engine::ReadFile(file);
 
-    // Every page but the first, whose header tells which pages are free.
+    // The first page too, without which neither the list of free pages nor that of tables is left.
     const fs::path damagedFile = folder.Path() / "damaged.db";
-    for (std::size_t zeroed = kPageSize; zeroed < sound.size(); zeroed += kPageSize) {
+    for (std::size_t zeroed = 0; zeroed < sound.size(); zeroed += kPageSize) {
         SCOPED_TRACE(zeroed / kPageSize + 1);
         std::string damaged = sound;
         std::fill_n(damaged.begin() + zeroed, kPageSize, '\0');
@@ -267,6 +264,23 @@ TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue
         if (!contents.isIncomplete) {
             EXPECT_EQ(std::ssize(contents.values) + contents.damagedCount, std::ssize(current));
         }
+    }
+}
+
+TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue) {
+    for (const bool isMostDeleted : {false, true}) {
+        SCOPED_TRACE(isMostDeleted ? "most deleted at last" : "written many times");
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "save.db";
+        SaveFile(file).Write(ManyValues());
+        WriteManyTimes(file);
+        // Which frees whole pages, and leaves old rows in those that the free list's own pages were.
+        if (isMostDeleted) {
+            SaveChanges deletes;
+            for (int index = 0; index < 760; ++index) deletes[Key(index)] = std::nullopt;
+            Sql(file).Write(deletes);
+        }
+        ExpectNoOldCopyWhereverAPageIsZeroed(folder, file);
     }
 }
 

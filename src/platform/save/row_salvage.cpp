@@ -116,7 +116,7 @@ public:
         _isFree.assign(_pageCount + std::size_t{1}, false);
         _salvage.knowsStalePages = isHeaderSound && ReadFreelist();
         _isInTree.assign(_pageCount + std::size_t{1}, false);
-        _isTreeWhole = isHeaderSound && ReadTree();
+        _isTreeWhole = ReadTree();
         _overflowReads.assign(_pageCount + std::size_t{1}, 0);
         _isSoundPage.assign(_pageCount + std::size_t{1}, false);
         _lastFollow.assign(_pageCount + std::size_t{1}, 0);
@@ -182,10 +182,13 @@ private:
         return found == freeCount;
     }
 
-    /// Marks the pages of the tree of entries, from its root as the list of tables gives it. True when every page it
-    /// reaches is sound, so that an index page it does not reach is out of use.
+    /// Marks the pages of the tree of entries, from its root as the list of tables gives it, or else where the game
+    /// makes it. True when every page it reaches is sound, so that an index page it does not reach is out of use.
     bool ReadTree() {
-        const std::uint32_t root = RootOfEntries();
+        // The first table of a new file takes the page after the first, and a root page never moves.
+        constexpr std::uint32_t kRootOfANewFile = 2;
+        const std::uint32_t listed = RootOfEntries();
+        const std::uint32_t root = listed ? listed : kRootOfANewFile;
         std::vector<std::uint32_t> next{root};
         while (!next.empty()) {
             const std::uint32_t number = next.back();
@@ -232,13 +235,12 @@ private:
         return 0;
     }
 
-    /// A page that the free list gives, that lies past the end of the database, or, when the list cannot be read, an
-    /// index page out of the tree.
+    /// A page that the free list gives, that lies past the end of the database, or that is out of the tree of entries
+    /// when all of that could be read: no row of the entries lies in any other page, whatever the page now seems to be,
+    /// as a page of the free list keeps what it held before.
     bool IsStale(std::uint32_t number) const {
-        const bool isOutOfTree = !_salvage.knowsStalePages && _isTreeWhole && !_isInTree[number] &&
-                                 Usable(number).size() > 0 &&
-                                 (Usable(number)[0] == kIndexInterior || Usable(number)[0] == kIndexLeaf);
-        return (_salvage.knowsStalePages && (number > _databasePages || _isFree[number])) || isOutOfTree;
+        return (_salvage.knowsStalePages && (number > _databasePages || _isFree[number])) ||
+               (_isTreeWhole && !_isInTree[number]);
     }
 
     /// What the file holds of the page, which is less than a page at the end of a cut file, without the bytes that
