@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Taken in or not, the file is left as it was, or set aside whole.
     bool isThere = false;
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
         isThere = isThere || (entry.is_regular_file() && engine::ReadFile(entry.path()) == bytes);
     }
     fuzz::Require(isThere, "the kept file is still in its folder, byte for byte");
