@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::SaveChanges;
 
-constexpr std::size_t kCraftedFileSize = 1 << 20;
+constexpr std::size_t kCraftedFileSize = 2 << 20;
 
 void Write(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
@@ -116,10 +116,17 @@ std::string NestedCells(std::size_t pageSize) {
     return IndexPage(pageSize, cells, content);
 }
 
+/// The header of a record of a key of three bytes and a value of `valueSize`, with no bytes for its checksum.
+std::string LongRecordHeader(std::size_t valueSize) {
+    constexpr int kZero = 8;
+    const std::string types = Varint(13 + 2 * 3) + Varint(12 + 2 * valueSize) + Varint(kZero);
+    return Varint(1 + types.size()) + types;
+}
+
 /// Five bytes, over and over, that each look like the header of a record of a long value.
 std::string HeadersEveryFiveBytes(std::size_t pageSize) {
-    const std::size_t valueSize = std::min<std::size_t>(MostLocal(pageSize) - 8, (1 << 14) / 2 - 12);
-    const std::string pattern = "\x05\x13" + Varint(12 + 2 * valueSize) + "\x08";
+    constexpr std::size_t kMostInTwoBytes = ((1 << 14) - 1 - 12) / 2;
+    const std::string pattern = LongRecordHeader(std::min(MostLocal(pageSize) - 5 - 3, kMostInTwoBytes));
     std::string page;
     while (page.size() < pageSize) page += pattern;
     page.resize(pageSize);
@@ -128,9 +135,9 @@ std::string HeadersEveryFiveBytes(std::size_t pageSize) {
 
 /// As many cells as fit, each starting a few bytes after the one before and reaching far past it.
 std::string OverlappingCells(std::size_t pageSize) {
-    const std::size_t valueSize = std::min<std::size_t>(MostLocal(pageSize) - 8, (1 << 14) / 2 - 12);
-    const std::string record = "\x05\x13" + Varint(12 + 2 * valueSize) + "\x08";
-    const std::string cell = Varint(record.size() + 3 + valueSize) + record;
+    const std::size_t valueSize = MostLocal(pageSize) - 6 - 3;
+    const std::string header = LongRecordHeader(valueSize);
+    const std::string cell = Varint(header.size() + 3 + valueSize) + header;
     const std::size_t count = (pageSize - 8 - cell.size() - 3 - valueSize) / (2 + cell.size());
     std::string content;
     while (content.size() < pageSize - 8 - 2 * count) content += cell;
