@@ -10,8 +10,10 @@ build=$PWD/build/fuzz
 findings=$(realpath -m "${FINDINGS:-$build/findings}")
 
 [[ -f $build/build.ninja ]] || cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel 4 | grep -v '^\[' || true
-[[ -x $build/bin/fuzz-seeds ]]
+if ! built=$(cmake --build --preset fuzz --parallel 4 2>&1); then
+    echo "$built"
+    exit 1
+fi
 rm -rf "$build/seeds"
 "$build/bin/fuzz-seeds" "$build/seeds"
 mkdir -p "$findings"
@@ -49,8 +51,8 @@ for index in "${!pids[@]}"; do
     wait "${pids[index]}" && stopped=0 || stopped=1
     found=$(find "$findings" -name "$name-*" -newer "$start" | sort)
     if ((stopped == 0)) && [[ -z $found ]]; then
-        echo "fuzz-$name found nothing: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/$name.log" |
-            grep -o '[0-9]*$') inputs in $seconds s"
+        runs=$(grep -oE '^#[0-9]+|stat::number_of_executed_units: [0-9]+' "$build/$name.log" | tail -n 1)
+        echo "fuzz-$name found nothing in ${runs//[^0-9]/} inputs over $seconds s"
     else
         status=1
         echo "fuzz-$name failed; its log is $build/$name.log:"
