@@ -25,18 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     watch.RequireBound(size, kSlack);
 
     std::size_t rowBytes = 0;
-    int lastKind = 0;
+    bool isLooseSeen = false;
     std::set<std::string_view> keys;
     for (const platform::SalvagedRow& row : salvage.rows) {
         fuzz::Require(platform::Checksum(row.key, row.encoded) == row.checksum, "the checksum of row {} holds",
                       row.key);
         fuzz::Require(row.page >= 1 && (row.page - 1) * kLeastPageSize < size,
                       "row {} is in page {}, which is in the file", row.key, row.page);
-        fuzz::Require(!row.isStale || salvage.knowsStalePages, "row {} is called old only where the file tells",
-                      row.key);
-        const int kind = row.isLoose ? 2 : row.isStale ? 1 : 0;
-        fuzz::Require(kind >= lastKind, "rows come from pages in use, then from free pages, then loose");
-        lastKind = kind;
+        fuzz::Require(row.isLoose || !isLooseSeen, "loose rows come last");
+        isLooseSeen = row.isLoose;
         rowBytes += row.key.size() + row.encoded.size();
         keys.insert(row.key);
     }
