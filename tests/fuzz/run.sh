@@ -22,9 +22,9 @@ trap 'rm -f "$start"' EXIT
 
 # The game must start within a few seconds with a file of some megabytes, whatever it holds: two megabytes are given a
 # second under the sanitizers, or two, as the fuzzer looks at the clock once a second. Each program checks the bound
-# on the heap itself, input by input, as the fuzzer's own limits on memory see only the whole process; they stay as a
-# backstop.
-limits=(-max_len=2097152 -timeout=1 -rss_limit_mb=2048 -malloc_limit_mb=64)
+# on the heap itself, input by input, as the fuzzer's own limits on memory see only the whole process, which holds the
+# corpus too: they stay as a backstop.
+limits=(-max_len=2097152 -timeout=1 -rss_limit_mb=3072 -malloc_limit_mb=64)
 export ASAN_OPTIONS=quarantine_size_mb=64
 if [[ ${KEEP_GOING:-0} == 1 ]]; then
     limits+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
