@@ -51,7 +51,7 @@ std::string SaveOf(const fs::path& folder, const std::vector<SaveChanges>& write
 std::string KeptOf(const fs::path& folder, const SaveChanges& changes) {
     const fs::path working = fs::current_path();
     fs::current_path(folder);
-    platform::UnsavedChanges(fs::path(".") / "save.db", {"."}).Keep(changes);
+    platform::UnsavedChanges(fs::path(".") / "save.db", {"."}).Keep(changes, {});
     std::string bytes = engine::ReadFile("save.db.unsaved");
     fs::remove("save.db.unsaved");
     fs::current_path(working);

@@ -37,10 +37,13 @@ for pair in page-reader:page kept-changes:kept save-file:save; do
     seeds=${pair#*:}
     dictionary=()
     [[ $seeds == kept ]] || dictionary=(-dict="$PWD/tests/fuzz/page.dict")
+    # Inputs that once broke a rule stay among the seeds.
+    regressions=()
+    [[ -d tests/fuzz/found/$name ]] && regressions=("$PWD/tests/fuzz/found/$name")
     mkdir -p "$build/corpus/$name"
     "$build/bin/fuzz-$name" "${limits[@]}" "${dictionary[@]}" -max_total_time="$seconds" -close_fd_mask=2 \
         -print_final_stats=1 -artifact_prefix="$findings/$name-" "$build/corpus/$name" "$build/seeds/$seeds" \
-        >"$build/$name.log" 2>&1 &
+        "${regressions[@]}" >"$build/$name.log" 2>&1 &
     names+=("$name")
     pids+=($!)
 done

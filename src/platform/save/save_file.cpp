@@ -40,6 +40,10 @@ constexpr std::uintmax_t kMostKeptBytes = 64 << 20;
 /// The rest is left in the file that is set aside.
 constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
 
+/// The most of the heap that SQLite may hold at once. The game's files hold some dozens of kilobytes, and its pages of
+/// them at hand take 2 MB at most.
+constexpr sqlite3_int64 kMostHeldBySqlite = 4 << 20;
+
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
@@ -324,6 +328,9 @@ fs::path SaveFile::SetAside() {
 }
 
 SaveFile::Database SaveFile::Open(const fs::path& path, int flags) {
+    // A damaged cell may claim gigabytes, and SQLite makes room to follow them before it finds the file shorter. The
+    // game's own files need a few hundred kilobytes; past the limit SQLite fails as if out of memory: damage.
+    sqlite3_hard_heap_limit64(kMostHeldBySqlite);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     Database database(opened, sqlite3_close);
