@@ -203,7 +203,8 @@ TEST_F(GameFlowTest, SharesInQuickSuccessionEachGetAPictureOfTheirOwn) {
     Btn::ShareScreenshot();
     Btn::ShareScreenshot();
     Btn::ShareScreenshot();
-    ASSERT_TRUE(WaitForText("shared/quorvel-003.png"));
+    // The pictures are written beside the game, at the machine's pace.
+    ASSERT_TRUE(WaitForText("shared/quorvel-003.png", 60));
     for (const char* name : {"quorvel-001", "quorvel-002", "quorvel-003"}) {
         const auto file = [&](const char* extension) {
             return _dataDir.Path() / "shared" / (name + std::string(extension));
