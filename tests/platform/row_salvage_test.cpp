@@ -122,6 +122,15 @@ private:
     sqlite3* _database = nullptr;
 };
 
+/// With the game's tables in pages of `pageSize`, before the game first writes it.
+void CreateWithPages(const fs::path& file, int pageSize, int reservedBytes = 0) {
+    Sql sql(file);
+    sqlite3_file_control(sql.Handle(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reservedBytes);
+    sql.Run("PRAGMA page_size = " + std::to_string(pageSize) +
+            "; CREATE TABLE entries(key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) WITHOUT ROWID;"
+            "CREATE TABLE seal(total INTEGER); INSERT INTO seal VALUES(0)");
+}
+
 /// Rows are added, changed and deleted, more often added at first and later deleted, so that pages are freed, and old
 /// copies are left in them and in the free room of pages in use.
 void WriteManyTimes(const fs::path& file) {
@@ -146,14 +155,7 @@ TEST(RowSalvageOfASoundFileTest, FindsWhatTheDatabaseReadsWhateverItsPages) {
         SCOPED_TRACE(pageSize);
         const TempFolder folder;
         const fs::path file = folder.Path() / "save.db";
-        if (pageSize) {
-            Sql sql(file);
-            int reserved = reservedBytes;
-            sqlite3_file_control(sql.Handle(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved);
-            sql.Run("PRAGMA page_size = " + std::to_string(pageSize) +
-                    "; CREATE TABLE entries(key TEXT PRIMARY KEY, value BLOB, checksum INTEGER) WITHOUT ROWID;"
-                    "CREATE TABLE seal(total INTEGER); INSERT INTO seal VALUES(0)");
-        }
+        if (pageSize) CreateWithPages(file, pageSize, reservedBytes);
         SaveFile(file).Write(ManyValues());
 
         const std::string bytes = engine::ReadFile(file);
@@ -244,17 +246,17 @@ TEST(RowSalvageOfAHostileFileTest, CellsThatShareOneLongChainAreReadInLinearTime
 }
 
 /// Whichever page of `file` is zeroed, nothing comes back but what it holds now, and the count told is true.
-void ExpectNoOldCopyWhereverAPageIsZeroed(const TempFolder& folder, const fs::path& file) {
+void ExpectNoOldCopyWhereverAPageIsZeroed(const TempFolder& folder, const fs::path& file, std::size_t pageSize) {
     std::map<std::string, std::string> current;
     for (const auto& [key, encoded, checksum] : Sql(file).Rows()) current.emplace(key, encoded);
     const std::string sound = engine::ReadFile(file);
 
     // The first page too, without which neither the list of free pages nor that of tables is left.
     const fs::path damagedFile = folder.Path() / "damaged.db";
-    for (std::size_t zeroed = 0; zeroed < sound.size(); zeroed += kPageSize) {
-        SCOPED_TRACE(zeroed / kPageSize + 1);
+    for (std::size_t zeroed = 0; zeroed < sound.size(); zeroed += pageSize) {
+        SCOPED_TRACE(zeroed / pageSize + 1);
         std::string damaged = sound;
-        std::fill_n(damaged.begin() + zeroed, kPageSize, '\0');
+        std::fill_n(damaged.begin() + zeroed, pageSize, '\0');
         engine::WriteFile(damagedFile, damaged);
         const SaveContents contents = SaveFile(damagedFile).Read();
         for (const auto& [key, value] : contents.values) {
@@ -267,20 +269,30 @@ void ExpectNoOldCopyWhereverAPageIsZeroed(const TempFolder& folder, const fs::pa
     }
 }
 
+/// Written many times, and perhaps with most rows deleted at last, which frees whole pages and leaves old rows in
+/// those that the free list's own pages were.
+void WriteOldFile(const fs::path& file, std::size_t pageSize, bool isMostDeleted) {
+    if (pageSize != kPageSize) CreateWithPages(file, static_cast<int>(pageSize));
+    SaveFile(file).Write(ManyValues());
+    WriteManyTimes(file);
+    if (isMostDeleted) {
+        SaveChanges deletes;
+        for (int index = 0; index < 760; ++index) deletes[Key(index)] = std::nullopt;
+        Sql(file).Write(deletes);
+    }
+}
+
 TEST(RowSalvageOfAnOldFileTest, ADamagedPageBringsBackNoOldCopyAndTheCountIsTrue) {
-    for (const bool isMostDeleted : {false, true}) {
-        SCOPED_TRACE(isMostDeleted ? "most deleted at last" : "written many times");
-        const TempFolder folder;
-        const fs::path file = folder.Path() / "save.db";
-        SaveFile(file).Write(ManyValues());
-        WriteManyTimes(file);
-        // Which frees whole pages, and leaves old rows in those that the free list's own pages were.
-        if (isMostDeleted) {
-            SaveChanges deletes;
-            for (int index = 0; index < 760; ++index) deletes[Key(index)] = std::nullopt;
-            Sql(file).Write(deletes);
+    // Whatever the size of its pages, which the first page no longer tells once it is zeroed.
+    for (const std::size_t pageSize : {kPageSize, std::size_t{16384}, std::size_t{65536}}) {
+        for (const bool isMostDeleted : {false, true}) {
+            SCOPED_TRACE(std::to_string(pageSize) +
+                         (isMostDeleted ? ", most deleted at last" : ", written many times"));
+            const TempFolder folder;
+            const fs::path file = folder.Path() / "save.db";
+            WriteOldFile(file, pageSize, isMostDeleted);
+            ExpectNoOldCopyWhereverAPageIsZeroed(folder, file, pageSize);
         }
-        ExpectNoOldCopyWhereverAPageIsZeroed(folder, file);
     }
 }
 
@@ -492,6 +504,33 @@ TEST_F(RowSalvageTest, HostilePagesCostOnlyTheirRows) {
         ExpectSalvaged(damaged, hostile.isSpoiled);
         if (hostile.knowsStalePages) {
             EXPECT_EQ(SalvageRows(damaged).knowsStalePages, *hostile.knowsStalePages);
+        }
+    }
+}
+
+TEST(RowSalvageOfAnOldFileTest, APageSizeThatTheHeaderGetsWrongIsFoundFromThePages) {
+    struct Layout {
+        std::size_t pageSize;
+        std::vector<std::uint32_t> fields;  ///< Put in its header's place for the page size; 1 stands for 65536.
+    };
+    for (const auto& [pageSize, fields] : {Layout{kPageSize, {512, 1024, 8192, 1, 0}}, Layout{65536, {4096, 0}}}) {
+        const TempFolder folder;
+        const fs::path file = folder.Path() / "save.db";
+        WriteOldFile(file, pageSize, false);
+        const std::string sound = engine::ReadFile(file);
+        const std::vector<Row> current = Sql(file).Rows();
+        for (const std::uint32_t field : fields) {
+            SCOPED_TRACE(std::to_string(pageSize) + " given as " + std::to_string(field));
+            std::string damaged = sound;
+            Put(damaged, 16, field, 2);
+            const Salvage salvage = SalvageRows(damaged);
+            EXPECT_EQ(RowsOf(salvage, false), current);
+            // The old copies are found, and known for what they are, in cells or not.
+            EXPECT_GE(RowsOf(salvage, true).size(), 10);
+            EXPECT_TRUE(
+                std::ranges::all_of(salvage.rows, [](const SalvagedRow& row) { return row.isStale || !row.isLoose; }));
+            // A header that gets the pages wrong tells nothing else to be trusted either.
+            EXPECT_FALSE(salvage.knowsStalePages);
         }
     }
 }

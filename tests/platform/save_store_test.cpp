@@ -1124,5 +1124,70 @@ TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeOrNotAtAll) {
     engine::TakeWarnings();
 }
 
+TEST_F(SaveStoreTest, PagesOfASizeThatTheHeaderGetsWrongOrNoLongerGivesAreReadAsTheyAre) {
+    // A good save whose header gives another size for its pages, or none; 1 stands for 65536.
+    SaveOneOfEach();
+    const std::string good = engine::ReadFile(_file);
+    for (const std::uint32_t field : {512, 1024, 8192, 1, 0}) {
+        SCOPED_TRACE(field);
+        std::string damaged = good;
+        damaged[16] = static_cast<char>(field >> 8);
+        damaged[17] = static_cast<char>(field);
+        EXPECT_EQ(ReadDamaged(damaged), std::ssize(kOneOfEach));
+    }
+
+    // A save of 64 KB pages where SQLite kept what it freed, with many values deleted and some written anew since.
+    fs::remove(_file);
+    std::map<std::string, std::string> saved;
+    const auto key = [](int index) { return fmt::format("k{}", index); };
+    {
+        SaveStore store(_folder.Path());
+        for (int index = 0; index < 600; ++index) {
+            saved[key(index)] = std::string(150 + index % 100, static_cast<char>('a' + index % 26));
+            store.SetString(key(index), saved[key(index)]);
+        }
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(_file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "PRAGMA page_size = 65536; VACUUM; PRAGMA secure_delete = OFF;"
+                           "DELETE FROM entries WHERE key > 'k3';"
+                           "UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries) WHERE rowid = 1;"
+                           "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    std::erase_if(saved, [](const auto& row) { return row.first > "k3"; });
+    {
+        SaveStore store(_folder.Path());
+        for (int index = 0; index < 600; index += 3) {
+            saved[key(index)] = "anew" + std::to_string(index);
+            store.SetString(key(index), saved[key(index)]);
+        }
+    }
+
+    constexpr std::size_t kPageSize = 65536;
+    const std::string sound = engine::ReadFile(_file);
+    ASSERT_EQ(sound.size() % kPageSize, 0);
+    for (std::size_t page = 0; page < sound.size(); page += kPageSize) {
+        SCOPED_TRACE(fmt::format("page {} zeroed", page / kPageSize + 1));
+        std::string damaged = sound;
+        std::fill_n(damaged.begin() + page, kPageSize, '\0');
+        std::ofstream(_file, std::ios::binary | std::ios::trunc) << damaged;
+        const SaveStore store(_folder.Path());
+        for (int index = 0; index < 600; ++index) {
+            if (store.HasKey(key(index))) {
+                EXPECT_TRUE(saved.contains(key(index)) && store.GetString(key(index)) == saved[key(index)]) << index;
+            }
+        }
+        // The player is told of as many values as the file held.
+        if (!store.SetAsideFile().empty() && !store.WasIncomplete()) {
+            EXPECT_EQ(store.KeptCount() + store.DamagedCount(), std::ssize(saved));
+        }
+        if (!store.SetAsideFile().empty()) fs::remove(store.SetAsideFile());
+        engine::TakeWarnings();
+    }
+}
+
 }  // namespace
 }  // namespace platform

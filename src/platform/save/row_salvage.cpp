@@ -13,7 +13,14 @@ constexpr std::string_view kMagic("SQLite format 3\0", 16);
 constexpr std::size_t kFileHeaderSize = 100;
 constexpr std::uint32_t kUsualPageSize = 4096;
 
-enum PageType : std::uint8_t { kIndexInterior = 0x02, kIndexLeaf = 0x0a, kTableLeaf = 0x0d };
+enum PageType : std::uint8_t { kIndexInterior = 0x02, kTableInterior = 0x05, kIndexLeaf = 0x0a, kTableLeaf = 0x0d };
+
+/// The sizes a page may have.
+constexpr std::uint32_t kLeastPageSize = 512;
+constexpr std::uint32_t kMostPageSize = 65536;
+
+/// The least of a page that is left for cells once the bytes kept for other uses are taken.
+constexpr std::uint32_t kLeastUsableSize = 480;
 
 /// How often one overflow page may be read. Each belongs to one row, but the cells of freed pages may still point at
 /// pages that were given to other rows since, and a damaged file may point many cells at the same pages.
@@ -135,15 +142,17 @@ public:
     }
 
 private:
-    /// The page size and the room left in each page, from the header when it is sound. True when it is.
+    /// The page size, as the pages themselves show it, and the room left in each page. True when the header is sound,
+    /// which it is not when it gives another size.
     bool ReadLayout() {
-        if (_file.size() < kFileHeaderSize || _file.substr(0, kMagic.size()) != kMagic) return false;
-        const std::uint32_t field = Big16(_file, 16);
-        const std::uint32_t size = field == 1 ? 65536 : field;
-        const auto reserved = static_cast<std::uint8_t>(_file[20]);
-        if (!std::has_single_bit(size) || size < 512 || size - reserved < 480) return false;
-        _pageSize = size;
-        _usableSize = size - reserved;
+        const bool hasHeader = _file.size() >= kFileHeaderSize && _file.substr(0, kMagic.size()) == kMagic;
+        const std::uint32_t field = hasHeader ? Big16(_file, 16) : 0;
+        const std::uint32_t given = field == 1 ? kMostPageSize : field;
+        const bool isGivenSize = std::has_single_bit(given) && given >= kLeastPageSize && given <= kMostPageSize;
+        _pageSize = FindPageSize(isGivenSize ? given : 0);
+        const std::uint32_t reserved = hasHeader ? static_cast<std::uint8_t>(_file[20]) : 0;
+        _usableSize = _pageSize - (_pageSize - reserved >= kLeastUsableSize ? reserved : 0);
+        if (_pageSize != given || _usableSize != _pageSize - reserved) return false;
 
         // The size in pages counts only when the header was written whole, as the two counters show.
         _databasePages = Big32(_file, 28);
@@ -151,6 +160,54 @@ private:
         const std::uint32_t freeCount = Big32(_file, 36);
         return Big32(_file, 24) == Big32(_file, 92) && _databasePages >= 1 && freeCount < _databasePages &&
                firstTrunk <= _databasePages && (firstTrunk == 0) == (freeCount == 0);
+    }
+
+    /// The size whose pages most often begin as a page of a tree begins, the first page apart, which is the same for
+    /// all. A size twice the true one finds every other page of it, and a smaller one finds the pages' headers but
+    /// their cells past its end. `given`, when it is not 0, goes before any other that finds as many, and else the
+    /// smaller of two; with none found at all, it is the usual size.
+    std::uint32_t FindPageSize(std::uint32_t given) const {
+        std::uint32_t found = given ? given : kUsualPageSize;
+        std::size_t most = given ? CountTreePages(given) : 0;
+        for (std::uint32_t size = kLeastPageSize; size <= kMostPageSize; size *= 2) {
+            if (const std::size_t count = size == given ? 0 : CountTreePages(size); count > most) {
+                found = size;
+                most = count;
+            }
+        }
+        return found;
+    }
+
+    /// How many of the places where a page of `size` would begin, but the first, begin as a page of a tree does. Each
+    /// reads no more than the page, so that all sizes together read the file a few times over at most.
+    std::size_t CountTreePages(std::uint32_t size) const {
+        std::size_t count = 0;
+        for (std::size_t at = size; at < _file.size(); at += size) count += IsTreePage(_file.substr(at, size), size);
+        return count;
+    }
+
+    /// A known type, a list of cells that ends before their content begins, which is within the page, every cell
+    /// there, and the first free block after the list. `page` is less than `size` at the end of a cut file.
+    static bool IsTreePage(std::string_view page, std::uint32_t size) {
+        if (page.empty()) return false;
+        const auto type = static_cast<std::uint8_t>(page[0]);
+        const bool isInterior = type == kIndexInterior || type == kTableInterior;
+        if (!isInterior && type != kIndexLeaf && type != kTableLeaf) return false;
+        const std::size_t pointersAt = isInterior ? 12 : 8;
+        if (page.size() < pointersAt || (isInterior && Big32(page, 8) == 0)) return false;
+        const std::size_t cellCount = Big16(page, 3);
+        const std::size_t contentAt = Big16(page, 5) ? Big16(page, 5) : 65536;
+        const std::size_t pointersEnd = pointersAt + cellCount * 2;
+        const std::size_t freeAt = Big16(page, 1);
+        if (pointersEnd > contentAt || contentAt > size || pointersEnd > page.size() ||
+            (freeAt != 0 && (freeAt < pointersEnd || freeAt + 4 > size))) {
+            return false;
+        }
+        for (std::size_t index = 0; index < cellCount; ++index) {
+            const std::size_t at = Big16(page, pointersAt + index * 2);
+            if (at < contentAt || at >= size) return false;
+        }
+        return true;
     }
 
     /// Marks the free pages: trunk pages, each with the number of the next and a list of free leaf pages. False when
