@@ -511,22 +511,35 @@ TEST_F(RowSalvageTest, HostilePagesCostOnlyTheirRows) {
 TEST(RowSalvageOfAnOldFileTest, APageSizeThatTheHeaderGetsWrongIsFoundFromThePages) {
     struct Layout {
         std::size_t pageSize;
+        bool isOneLongValue;                ///< Else written many times. Then it is mostly pages that carry on a row.
         std::vector<std::uint32_t> fields;  ///< Put in its header's place for the page size; 1 stands for 65536.
     };
-    for (const auto& [pageSize, fields] : {Layout{kPageSize, {512, 1024, 8192, 1, 0}}, Layout{65536, {4096, 0}}}) {
+    const Layout layouts[] = {
+        {kPageSize, false, {512, 1024, 8192, 1, 0}},
+        {65536, false, {4096, 0}},
+        {kPageSize, true, {512, 8192, 1}},
+        {65536, true, {4096, 0}},
+    };
+    for (const auto& [pageSize, isOneLongValue, fields] : layouts) {
         const TempFolder folder;
         const fs::path file = folder.Path() / "save.db";
-        WriteOldFile(file, pageSize, false);
+        if (isOneLongValue) {
+            if (pageSize != kPageSize) CreateWithPages(file, static_cast<int>(pageSize));
+            SaveFile(file).Write({{"long", std::string(1 << 20, 'l')}, {"short", 1}});
+        } else {
+            WriteOldFile(file, pageSize, false);
+        }
         const std::string sound = engine::ReadFile(file);
         const std::vector<Row> current = Sql(file).Rows();
         for (const std::uint32_t field : fields) {
-            SCOPED_TRACE(std::to_string(pageSize) + " given as " + std::to_string(field));
+            SCOPED_TRACE(std::to_string(pageSize) + (isOneLongValue ? " of one long value" : "") + " given as " +
+                         std::to_string(field));
             std::string damaged = sound;
             Put(damaged, 16, field, 2);
             const Salvage salvage = SalvageRows(damaged);
             EXPECT_EQ(RowsOf(salvage, false), current);
             // The old copies are found, and known for what they are, in cells or not.
-            EXPECT_GE(RowsOf(salvage, true).size(), 10);
+            EXPECT_GE(RowsOf(salvage, true).size(), isOneLongValue ? 0 : 10);
             EXPECT_TRUE(
                 std::ranges::all_of(salvage.rows, [](const SalvagedRow& row) { return row.isStale || !row.isLoose; }));
             // A header that gets the pages wrong tells nothing else to be trusted either.
