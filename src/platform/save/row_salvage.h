@@ -29,7 +29,8 @@ struct Salvage {
     std::vector<SalvagedRow> rows;
     std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables, but the counts.
     std::vector<std::int64_t> rowCounts;   ///< The same, of the seal's second row, which counts the rows.
-    bool knowsStalePages = false;          ///< The header and the list of free pages could be read.
+    bool knowsStalePages = false;  ///< The header, whose page size is the one that the pages show, and the list of
+                                   ///< free pages could be read.
 };
 
 /// Never throws, and takes time and memory in proportion to the size of `fileBytes`, whatever they hold: no two rows
