@@ -21,8 +21,10 @@ SaveStore* openStore = nullptr;
 }  // namespace
 
 SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
-    : _lock(std::make_unique<FolderLock>(folder)), _folder(folder) {
-    SaveFile file(std::filesystem::path(folder) / "save.db");
+    : _lock(std::make_unique<FolderLock>(folder, std::filesystem::path(folder) / "save.db")), _folder(folder) {
+    // A file made while the game runs is held too, as the one that was there is.
+    SaveFile file(std::filesystem::path(folder) / "save.db",
+                  [lock = _lock.get()](const std::filesystem::path& made) { lock->HoldFile(made); });
     // Until the save is read, the player is spoken to in the system's language.
     if (std::optional<std::string> sentence = NotAFileSentence(IsJapanese(nullptr), file.Path())) {
         throw std::runtime_error(std::move(*sentence));

@@ -879,10 +879,50 @@ TEST_F(SaveStoreTest, WhatStopsTheGameIsSaidInThePlayersLanguage) {
     }
 }
 
-TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {
-    const SaveStore first(_folder.Path());
-    EXPECT_THAT([&] { SaveStore second(_folder.Path()); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game")));
+TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGameHoweverItReachesTheSave) {
+    const fs::path data = _folder.Path() / "data";
+    const fs::path other = _folder.Path() / "other";
+    const auto link = [&](void (*make)(const fs::path&, const fs::path&)) {
+        return [=] {
+            fs::create_directory(other);
+            make(data / "save.db", other / "save.db");
+        };
+    };
+    struct Way {
+        const char* what;
+        fs::path folder;  ///< Of the second copy.
+        std::function<void()> reach;
+        bool isDamaged = false;  ///< So that the first sets the save aside and makes it anew.
+    };
+    const Way ways[] = {
+        {"the same folder", data, [] {}},
+        {"a relative path", fs::relative(data), [] {}},
+        {"the folder through a symlink", other, [&] { fs::create_directory_symlink(data, other); }},
+        {"save.db through a symlink in another folder", other, link(fs::create_symlink)},
+        {"save.db through a hard link in another folder", other, link(fs::create_hard_link)},
+        {"save.db through a hard link to the file made anew after a damaged one was set aside", other,
+         link(fs::create_hard_link), true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        {
+            SaveStore store(data);
+            for (const auto& [key, value] : kOneOfEach) store.Set(key, value);
+        }
+        if (way.isDamaged) FlipBitOfRow(data / "save.db", "VolumeBGM", 0.65f, 84);
+        {
+            const SaveStore first(data);
+            EXPECT_EQ(first.SetAsideFile().empty(), !way.isDamaged);
+            way.reach();
+            EXPECT_THAT(
+                [&] { SaveStore second(way.folder); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is already using")));
+        }
+        // Once the first has gone, the same save is there for it.
+        EXPECT_EQ(SaveStore(way.folder).GetInt("coin"), -1234567);
+        engine::TakeWarnings();
+        for (const fs::path& made : fs::directory_iterator(_folder.Path())) fs::remove_all(made);
+    }
 }
 
 enum class Refused { File, Folder };
