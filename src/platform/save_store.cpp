@@ -29,6 +29,8 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
     if (std::optional<std::string> sentence = NotAFileSentence(IsJapanese(nullptr), file.Path())) {
         throw std::runtime_error(std::move(*sentence));
     }
+    // Before it is opened, which may replay a journal into it.
+    const std::optional<std::filesystem::file_time_type> writtenAt = UnsavedChanges::WrittenAt(file.Path());
     SaveContents contents;
     try {
         contents = file.Read();
@@ -67,7 +69,7 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
         const SaveValue* present = Find(key);
         return value ? present && *present == *value : !present;
     };
-    for (auto& [key, value] : unsaved.Take(readState, holds)) {
+    for (auto& [key, value] : unsaved.Take(readState, writtenAt, holds)) {
         // What would change nothing costs nothing.
         if (holds(key, value)) continue;
         _changedKeys.insert(key);

@@ -1149,19 +1149,65 @@ std::string FirstKindOfKeptFile(const fs::path& saveFile, const std::map<std::st
     return bytes;
 }
 
-TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeOrNotAtAll) {
-    SaveOneOfEach();
+TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeAndNeverOverASaveWrittenSince) {
+    const auto buyTaichi = [&] {
+        SaveStore store(_folder.Path());
+        store.SetInt("coin", store.GetInt("coin") - 150);
+        store.SetBool("purchasedCharaTaichi", true);
+    };
+    struct Since {
+        const char* what;
+        bool isWhole;
+        std::function<void()> happen;  ///< In a run that does not see them.
+        int coin;
+        bool hasPenguin;
+        std::optional<KeptTrouble> trouble;
+    };
+    const Since sinces[] = {
+        {"cut, written after the save", false, [] {}, kCoinsBefore, false, KeptTrouble::Damaged},
+        {"written after the save", true, [] {}, 4221, true, {}},
+        {"and a run that did not see them bought Taichi", true, buyTaichi, kCoinsBefore - 150, false,
+         KeptTrouble::Outdated},
+        {"and the save took them, but the game was killed before their file went",
+         true,
+         [&] {
+             SaveStore store(_folder.Path());
+             store.SetInt("coin", 4221);
+             store.SetBool("purchasedCharaPenguin", true);
+         },
+         4221,
+         true,
+         {}},
+    };
     const std::string kept = FirstKindOfKeptFile(_file, {{"coin", 4221}, {"purchasedCharaPenguin", true}});
-    for (const bool isWhole : {false, true}) {
-        SCOPED_TRACE(isWhole ? "whole" : "cut");
-        std::ofstream(_folder.Path() / "save.db.unsaved", std::ios::binary)
-            << (isWhole ? kept : kept.substr(0, kept.size() - 6));
-        const SaveStore store(_folder.Path());
-        EXPECT_EQ(store.GetInt("coin"), isWhole ? 4221 : kCoinsBefore);
-        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), isWhole);
-        EXPECT_EQ(store.KeptFilesLeft().size(), isWhole ? 0 : 1);
+    for (const Since& since : sinces) {
+        SCOPED_TRACE(since.what);
+        SaveOneOfEach();
+        const TempFolder spare;
+        const fs::path keptIn = spare.Path() / "save.db.unsaved";
+        const std::string written = since.isWhole ? kept : kept.substr(0, kept.size() - 6);
+        std::ofstream(keptIn, std::ios::binary) << written;
+        // Far enough apart for any clock that a file system keeps.
+        const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(_file, now - std::chrono::minutes(2));
+        fs::last_write_time(keptIn, now - std::chrono::minutes(1));
+        since.happen();
+        {
+            const SaveStore store(_folder.Path(), spare.Path());
+            EXPECT_EQ(store.GetInt("coin"), since.coin);
+            EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), since.hasPenguin);
+            EXPECT_EQ(store.GetBool("purchasedCharaTaichi"), since.trouble == KeptTrouble::Outdated);
+            if (since.trouble) {
+                ASSERT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, *since.trouble)));
+                EXPECT_TRUE(engine::ReadFile(store.KeptFilesLeft()[0].path) == written);
+            } else {
+                EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+            }
+        }
+        EXPECT_FALSE(fs::exists(keptIn));
+        engine::TakeWarnings();
+        fs::remove_all(_folder.Path());
     }
-    engine::TakeWarnings();
 }
 
 }  // namespace
