@@ -988,12 +988,14 @@ TEST_F(SaveStoreTest, KeptChangesBelongToTheirSaveHoweverItsFolderIsSpelledAndWh
     const fs::path cache = root / "cache";
     const fs::path outside = fs::current_path();
     fs::current_path(root);
+    enum class Saved { Folder, None, FolderAndData };
     struct Spelling {
         const char* what;
         fs::path folder;  ///< As the run that kept them named it.
         fs::path spare;
         Refused refused;
         std::optional<KeptTrouble> trouble;  ///< Or nothing, when they are taken in.
+        Saved saved = Saved::Folder;         ///< Before they were kept.
     };
     const Spelling spellings[] = {
         {"a relative folder", "data", "cache", Refused::File, {}},
@@ -1005,29 +1007,44 @@ TEST_F(SaveStoreTest, KeptChangesBelongToTheirSaveHoweverItsFolderIsSpelledAndWh
          root / "cachelink",
          Refused::Folder,
          {}},
+        {"the spare folder within the folder, moved with it",
+         root / "old",
+         root / "old" / "cache",
+         Refused::Folder,
+         {}},
         {"the spare folder, of another save", root / "other", cache, Refused::Folder, KeptTrouble::Foreign},
+        {"the spare folder, of another save with the same values", root / "other", cache, Refused::Folder,
+         KeptTrouble::Foreign, Saved::FolderAndData},
+        {"the spare folder within the folder, beside another save with the same values", data / "cache", cache,
+         Refused::File, KeptTrouble::Foreign, Saved::FolderAndData},
+        {"the spare folder within the folder, of another folder, neither with a save", root / "other", data / "cache",
+         Refused::Folder, KeptTrouble::Foreign, Saved::None},
         {"a file that the game may not read", data, cache, Refused::File, KeptTrouble::Unreadable},
     };
     for (const Spelling& spelling : spellings) {
         SCOPED_TRACE(spelling.what);
-        for (const fs::path& made : {data, cache}) fs::create_directory(made);
         fs::create_directory_symlink("data", root / "link");
         fs::create_directory_symlink("cache", root / "cachelink");
-        {
-            SaveStore store(spelling.folder);
+        for (const fs::path& made : {data, cache, spelling.folder, spelling.spare}) fs::create_directories(made);
+        for (const fs::path& folder : {spelling.folder, data}) {
+            if (spelling.saved == Saved::None) break;
+            SaveStore store(folder);
             for (const auto& [key, value] : kOneOfEach) store.Set(key, value);
+            if (spelling.saved == Saved::Folder) break;
         }
         AsOrdinaryUser::Own(root);
         const fs::path keptIn = BuyPenguinRefused(spelling.folder, spelling.spare, spelling.refused);
         ASSERT_FALSE(keptIn.empty());
         const bool isMoved = spelling.folder == root / "old";
         if (isMoved) fs::rename(root / "old", data);
-        const fs::path kept = fs::weakly_canonical(isMoved ? data / keptIn.filename() : keptIn);
+        const fs::path kept = fs::weakly_canonical(isMoved ? data / keptIn.lexically_relative(root / "old") : keptIn);
+        // As the game looks for them with its own folder and the spare folder within it, or with a spare of its own.
+        const fs::path spare = kept.parent_path() == data / "cache" ? data / "cache" : cache;
         const std::string keptBytes = engine::ReadFile(kept);
         if (spelling.trouble == KeptTrouble::Unreadable) fs::permissions(kept, fs::perms::none);
         {
-            const AsOrdinaryUser user(data, cache);
-            SaveStore store(data, cache);
+            const AsOrdinaryUser user(data, spare);
+            SaveStore store(data, spare);
             EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !spelling.trouble);
             if (spelling.trouble) {
                 EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(KeptFile{*spelling.trouble, kept.string()}));

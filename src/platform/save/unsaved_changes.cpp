@@ -166,6 +166,17 @@ bool IsSameFile(const fs::path& one, const fs::path& other) {
     return !oneError && !otherError && onePlain == otherPlain;
 }
 
+/// Whether `inner` is `outer` or lies in it, however each is spelled.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    std::error_code innerError;
+    std::error_code outerError;
+    const fs::path innerPlain = fs::weakly_canonical(fs::absolute(inner, innerError), innerError);
+    const fs::path outerPlain = fs::weakly_canonical(fs::absolute(outer, outerError), outerError);
+    return !innerError && !outerError &&
+           std::mismatch(outerPlain.begin(), outerPlain.end(), innerPlain.begin(), innerPlain.end()).first ==
+               outerPlain.end();
+}
+
 /// Renames `file` beside itself, as `what` and a number, never over another file, and returns its new path.
 fs::path SetAside(const fs::path& file, std::string_view what) {
     for (int number = 1;; ++number) {
@@ -224,6 +235,14 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_
     const auto isOlder = [&](const Kept& kept, fs::file_time_type keptAt) {
         return kept.state ? *kept.state != state : writtenAt && keptAt < *writtenAt;
     };
+    // A spare folder within the save's own moves with it, and what is kept there for this very writing of the save is
+    // its own, wherever the save lay then; unless it lies beside the save it names, in that save's own folder. No file,
+    // or a seal over no rows, does not tell one save from another.
+    const bool isToldApart = state.hasFile && state.total && state.count.value_or(0) > 0;
+    const auto isOfThisWriting = [&](const Kept& kept, const fs::path& file) {
+        return isToldApart && kept.state == state && IsWithin(file.parent_path(), _files.front().parent_path()) &&
+               !IsSameFile(file.parent_path(), kept.saveFile.parent_path());
+    };
     const auto leave = [&](const fs::path& file, KeptTrouble trouble, std::string_view why) {
         fs::path now = file;
         if (trouble == KeptTrouble::Damaged || trouble == KeptTrouble::Outdated) {
@@ -261,7 +280,8 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_
         }
         if (!kept) {
             leave(file, KeptTrouble::Damaged, "were damaged");
-        } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile)) {
+        } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile) &&
+                   !isOfThisWriting(*kept, file)) {
             leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
         } else if (isOlder(*kept, keptAt) && !isIn(kept->changes)) {
             leave(file, KeptTrouble::Outdated,
