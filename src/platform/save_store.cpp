@@ -21,12 +21,16 @@ SaveStore* openStore = nullptr;
 }  // namespace
 
 SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
-    : _lock(std::make_unique<FolderLock>(folder)), _folder(folder) {
-    SaveFile file(std::filesystem::path(folder) / "save.db");
+    : _lock(std::make_unique<FolderLock>(folder, std::filesystem::path(folder) / "save.db")), _folder(folder) {
+    // A file made while the game runs is held too, as the one that was there is.
+    SaveFile file(std::filesystem::path(folder) / "save.db",
+                  [lock = _lock.get()](const std::filesystem::path& made) { lock->HoldFile(made); });
     // Until the save is read, the player is spoken to in the system's language.
     if (std::optional<std::string> sentence = NotAFileSentence(IsJapanese(nullptr), file.Path())) {
         throw std::runtime_error(std::move(*sentence));
     }
+    // Before it is opened, which may replay a journal into it.
+    const std::optional<std::filesystem::file_time_type> writtenAt = UnsavedChanges::WrittenAt(file.Path());
     SaveContents contents;
     try {
         contents = file.Read();
@@ -65,7 +69,7 @@ SaveStore::SaveStore(const std::string& folder, const std::string& spareFolder)
         const SaveValue* present = Find(key);
         return value ? present && *present == *value : !present;
     };
-    for (auto& [key, value] : unsaved.Take(readState, holds)) {
+    for (auto& [key, value] : unsaved.Take(readState, writtenAt, holds)) {
         // What would change nothing costs nothing.
         if (holds(key, value)) continue;
         _changedKeys.insert(key);

@@ -879,10 +879,50 @@ TEST_F(SaveStoreTest, WhatStopsTheGameIsSaidInThePlayersLanguage) {
     }
 }
 
-TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGame) {
-    const SaveStore first(_folder.Path());
-    EXPECT_THAT([&] { SaveStore second(_folder.Path()); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game")));
+TEST_F(SaveStoreTest, RefusesASecondCopyOfTheGameHoweverItReachesTheSave) {
+    const fs::path data = _folder.Path() / "data";
+    const fs::path other = _folder.Path() / "other";
+    const auto link = [&](void (*make)(const fs::path&, const fs::path&)) {
+        return [=] {
+            fs::create_directory(other);
+            make(data / "save.db", other / "save.db");
+        };
+    };
+    struct Way {
+        const char* what;
+        fs::path folder;  ///< Of the second copy.
+        std::function<void()> reach;
+        bool isDamaged = false;  ///< So that the first sets the save aside and makes it anew.
+    };
+    const Way ways[] = {
+        {"the same folder", data, [] {}},
+        {"a relative path", fs::relative(data), [] {}},
+        {"the folder through a symlink", other, [&] { fs::create_directory_symlink(data, other); }},
+        {"save.db through a symlink in another folder", other, link(fs::create_symlink)},
+        {"save.db through a hard link in another folder", other, link(fs::create_hard_link)},
+        {"save.db through a hard link to the file made anew after a damaged one was set aside", other,
+         link(fs::create_hard_link), true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        {
+            SaveStore store(data);
+            for (const auto& [key, value] : kOneOfEach) store.Set(key, value);
+        }
+        if (way.isDamaged) FlipBitOfRow(data / "save.db", "VolumeBGM", 0.65f, 84);
+        {
+            const SaveStore first(data);
+            EXPECT_EQ(first.SetAsideFile().empty(), !way.isDamaged);
+            way.reach();
+            EXPECT_THAT(
+                [&] { SaveStore second(way.folder); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is already using")));
+        }
+        // Once the first has gone, the same save is there for it.
+        EXPECT_EQ(SaveStore(way.folder).GetInt("coin"), -1234567);
+        engine::TakeWarnings();
+        for (const fs::path& made : fs::directory_iterator(_folder.Path())) fs::remove_all(made);
+    }
 }
 
 enum class Refused { File, Folder };
@@ -948,12 +988,14 @@ TEST_F(SaveStoreTest, KeptChangesBelongToTheirSaveHoweverItsFolderIsSpelledAndWh
     const fs::path cache = root / "cache";
     const fs::path outside = fs::current_path();
     fs::current_path(root);
+    enum class Saved { Folder, None, FolderAndData };
     struct Spelling {
         const char* what;
         fs::path folder;  ///< As the run that kept them named it.
         fs::path spare;
         Refused refused;
         std::optional<KeptTrouble> trouble;  ///< Or nothing, when they are taken in.
+        Saved saved = Saved::Folder;         ///< Before they were kept.
     };
     const Spelling spellings[] = {
         {"a relative folder", "data", "cache", Refused::File, {}},
@@ -965,29 +1007,44 @@ TEST_F(SaveStoreTest, KeptChangesBelongToTheirSaveHoweverItsFolderIsSpelledAndWh
          root / "cachelink",
          Refused::Folder,
          {}},
+        {"the spare folder within the folder, moved with it",
+         root / "old",
+         root / "old" / "cache",
+         Refused::Folder,
+         {}},
         {"the spare folder, of another save", root / "other", cache, Refused::Folder, KeptTrouble::Foreign},
+        {"the spare folder, of another save with the same values", root / "other", cache, Refused::Folder,
+         KeptTrouble::Foreign, Saved::FolderAndData},
+        {"the spare folder within the folder, beside another save with the same values", data / "cache", cache,
+         Refused::File, KeptTrouble::Foreign, Saved::FolderAndData},
+        {"the spare folder within the folder, of another folder, neither with a save", root / "other", data / "cache",
+         Refused::Folder, KeptTrouble::Foreign, Saved::None},
         {"a file that the game may not read", data, cache, Refused::File, KeptTrouble::Unreadable},
     };
     for (const Spelling& spelling : spellings) {
         SCOPED_TRACE(spelling.what);
-        for (const fs::path& made : {data, cache}) fs::create_directory(made);
         fs::create_directory_symlink("data", root / "link");
         fs::create_directory_symlink("cache", root / "cachelink");
-        {
-            SaveStore store(spelling.folder);
+        for (const fs::path& made : {data, cache, spelling.folder, spelling.spare}) fs::create_directories(made);
+        for (const fs::path& folder : {spelling.folder, data}) {
+            if (spelling.saved == Saved::None) break;
+            SaveStore store(folder);
             for (const auto& [key, value] : kOneOfEach) store.Set(key, value);
+            if (spelling.saved == Saved::Folder) break;
         }
         AsOrdinaryUser::Own(root);
         const fs::path keptIn = BuyPenguinRefused(spelling.folder, spelling.spare, spelling.refused);
         ASSERT_FALSE(keptIn.empty());
         const bool isMoved = spelling.folder == root / "old";
         if (isMoved) fs::rename(root / "old", data);
-        const fs::path kept = fs::weakly_canonical(isMoved ? data / keptIn.filename() : keptIn);
+        const fs::path kept = fs::weakly_canonical(isMoved ? data / keptIn.lexically_relative(root / "old") : keptIn);
+        // As the game looks for them with its own folder and the spare folder within it, or with a spare of its own.
+        const fs::path spare = kept.parent_path() == data / "cache" ? data / "cache" : cache;
         const std::string keptBytes = engine::ReadFile(kept);
         if (spelling.trouble == KeptTrouble::Unreadable) fs::permissions(kept, fs::perms::none);
         {
-            const AsOrdinaryUser user(data, cache);
-            SaveStore store(data, cache);
+            const AsOrdinaryUser user(data, spare);
+            SaveStore store(data, spare);
             EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !spelling.trouble);
             if (spelling.trouble) {
                 EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(KeptFile{*spelling.trouble, kept.string()}));
@@ -1109,19 +1166,65 @@ std::string FirstKindOfKeptFile(const fs::path& saveFile, const std::map<std::st
     return bytes;
 }
 
-TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeOrNotAtAll) {
-    SaveOneOfEach();
+TEST_F(SaveStoreTest, KeptChangesOfTheFirstKindAreTakenInWholeAndNeverOverASaveWrittenSince) {
+    const auto buyTaichi = [&] {
+        SaveStore store(_folder.Path());
+        store.SetInt("coin", store.GetInt("coin") - 150);
+        store.SetBool("purchasedCharaTaichi", true);
+    };
+    struct Since {
+        const char* what;
+        bool isWhole;
+        std::function<void()> happen;  ///< In a run that does not see them.
+        int coin;
+        bool hasPenguin;
+        std::optional<KeptTrouble> trouble;
+    };
+    const Since sinces[] = {
+        {"cut, written after the save", false, [] {}, kCoinsBefore, false, KeptTrouble::Damaged},
+        {"written after the save", true, [] {}, 4221, true, {}},
+        {"and a run that did not see them bought Taichi", true, buyTaichi, kCoinsBefore - 150, false,
+         KeptTrouble::Outdated},
+        {"and the save took them, but the game was killed before their file went",
+         true,
+         [&] {
+             SaveStore store(_folder.Path());
+             store.SetInt("coin", 4221);
+             store.SetBool("purchasedCharaPenguin", true);
+         },
+         4221,
+         true,
+         {}},
+    };
     const std::string kept = FirstKindOfKeptFile(_file, {{"coin", 4221}, {"purchasedCharaPenguin", true}});
-    for (const bool isWhole : {false, true}) {
-        SCOPED_TRACE(isWhole ? "whole" : "cut");
-        std::ofstream(_folder.Path() / "save.db.unsaved", std::ios::binary)
-            << (isWhole ? kept : kept.substr(0, kept.size() - 6));
-        const SaveStore store(_folder.Path());
-        EXPECT_EQ(store.GetInt("coin"), isWhole ? 4221 : kCoinsBefore);
-        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), isWhole);
-        EXPECT_EQ(store.KeptFilesLeft().size(), isWhole ? 0 : 1);
+    for (const Since& since : sinces) {
+        SCOPED_TRACE(since.what);
+        SaveOneOfEach();
+        const TempFolder spare;
+        const fs::path keptIn = spare.Path() / "save.db.unsaved";
+        const std::string written = since.isWhole ? kept : kept.substr(0, kept.size() - 6);
+        std::ofstream(keptIn, std::ios::binary) << written;
+        // Far enough apart for any clock that a file system keeps.
+        const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(_file, now - std::chrono::minutes(2));
+        fs::last_write_time(keptIn, now - std::chrono::minutes(1));
+        since.happen();
+        {
+            const SaveStore store(_folder.Path(), spare.Path());
+            EXPECT_EQ(store.GetInt("coin"), since.coin);
+            EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), since.hasPenguin);
+            EXPECT_EQ(store.GetBool("purchasedCharaTaichi"), since.trouble == KeptTrouble::Outdated);
+            if (since.trouble) {
+                ASSERT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, *since.trouble)));
+                EXPECT_TRUE(engine::ReadFile(store.KeptFilesLeft()[0].path) == written);
+            } else {
+                EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+            }
+        }
+        EXPECT_FALSE(fs::exists(keptIn));
+        engine::TakeWarnings();
+        fs::remove_all(_folder.Path());
     }
-    engine::TakeWarnings();
 }
 
 TEST_F(SaveStoreTest, PagesOfASizeThatTheHeaderGetsWrongOrNoLongerGivesAreReadAsTheyAre) {

@@ -349,6 +349,7 @@ void SaveFile::Create() const {
         fmt::format("PRAGMA journal_mode = OFF; BEGIN; {}; INSERT INTO seal VALUES(0); COMMIT", kSchema);
     Execute(Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE).get(), sql.c_str());
     fs::rename(draft, _path);
+    if (_onMade) _onMade(_path);
 }
 
 }  // namespace platform

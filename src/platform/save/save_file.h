@@ -52,7 +52,9 @@ struct SaveState {
 /// that has changed on the disk, or a row that has gone, is noticed.
 class SaveFile {
 public:
-    explicit SaveFile(std::filesystem::path path) : _path(std::move(path)) {}
+    /// `onMade` is told of each file that this makes, once it has its name.
+    explicit SaveFile(std::filesystem::path path, std::function<void(const std::filesystem::path&)> onMade = {})
+        : _path(std::move(path)), _onMade(std::move(onMade)) {}
 
     const std::filesystem::path& Path() const { return _path; }
 
@@ -85,6 +87,7 @@ private:
     std::filesystem::path _path;
     std::filesystem::path _asItWas;  ///< A copy of the file as it was before it was read, while it may be damaged.
     SaveState _state;
+    std::function<void(const std::filesystem::path&)> _onMade;
 };
 
 }  // namespace platform

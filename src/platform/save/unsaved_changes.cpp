@@ -166,6 +166,17 @@ bool IsSameFile(const fs::path& one, const fs::path& other) {
     return !oneError && !otherError && onePlain == otherPlain;
 }
 
+/// Whether `inner` is `outer` or lies in it, however each is spelled.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    std::error_code innerError;
+    std::error_code outerError;
+    const fs::path innerPlain = fs::weakly_canonical(fs::absolute(inner, innerError), innerError);
+    const fs::path outerPlain = fs::weakly_canonical(fs::absolute(outer, outerError), outerError);
+    return !innerError && !outerError &&
+           std::mismatch(outerPlain.begin(), outerPlain.end(), innerPlain.begin(), innerPlain.end()).first ==
+               outerPlain.end();
+}
+
 /// Renames `file` beside itself, as `what` and a number, never over another file, and returns its new path.
 fs::path SetAside(const fs::path& file, std::string_view what) {
     for (int number = 1;; ++number) {
@@ -195,12 +206,42 @@ UnsavedChanges::UnsavedChanges(fs::path saveFile, const std::vector<fs::path>& f
     }
 }
 
-SaveChanges UnsavedChanges::Take(const SaveState& state, const Holds& holds) {
+std::optional<fs::file_time_type> UnsavedChanges::WrittenAt(const fs::path& saveFile) {
+    std::error_code missing;
+    std::optional<fs::file_time_type> latest = fs::last_write_time(saveFile, missing);
+    if (missing) return std::nullopt;
+    // A log beside it holds writes that are not in it yet.
+    if (const fs::file_time_type logged = fs::last_write_time(fs::path(saveFile) += "-wal", missing); !missing) {
+        latest = std::max(*latest, logged);
+    }
+    return latest;
+}
+
+SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_time_type> writtenAt,
+                                 const Holds& holds) {
     std::vector<Kept> found;
     // As when a kill came between writing them and removing their file.
     const auto isIn = [&](const SaveChanges& changes) {
         return holds &&
                std::ranges::all_of(changes, [&](const auto& change) { return holds(change.first, change.second); });
+    };
+    // A file of the first kind does not say which writing of the save its changes were made to, only when it was itself
+    // written. When the save was written after that, a run that did not take it in, or another program, has written
+    // the save since, so it is older. The save's time is as it was before this run opened it, a log beside it counting
+    // as the save. Whatever touches the save makes it newer, VACUUM too, and a folder copied without its times may make
+    // the file seem older: each errs toward setting the changes aside, and the player is told. Times the same to the
+    // system's tick are not told apart, and the file goes in: only the run that kept it writes the save so soon after,
+    // and it writes all it kept. With no save, nothing is newer.
+    const auto isOlder = [&](const Kept& kept, fs::file_time_type keptAt) {
+        return kept.state ? *kept.state != state : writtenAt && keptAt < *writtenAt;
+    };
+    // A spare folder within the save's own moves with it, and what is kept there for this very writing of the save is
+    // its own, wherever the save lay then; unless it lies beside the save it names, in that save's own folder. No file,
+    // or a seal over no rows, does not tell one save from another.
+    const bool isToldApart = state.hasFile && state.total && state.count.value_or(0) > 0;
+    const auto isOfThisWriting = [&](const Kept& kept, const fs::path& file) {
+        return isToldApart && kept.state == state && IsWithin(file.parent_path(), _files.front().parent_path()) &&
+               !IsSameFile(file.parent_path(), kept.saveFile.parent_path());
     };
     const auto leave = [&](const fs::path& file, KeptTrouble trouble, std::string_view why) {
         fs::path now = file;
@@ -224,12 +265,14 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, const Holds& holds) {
         const fs::file_status status = fs::status(file, error);
         if (status.type() == fs::file_type::not_found) continue;
         std::optional<Kept> kept;
+        fs::file_time_type keptAt;
         try {
             if (!fs::is_regular_file(status)) throw std::runtime_error(error ? error.message() : "it is not a file");
             if (fs::file_size(file) > kMostBytes) {
                 leave(file, KeptTrouble::Damaged, "are too many to be changes of the game");
                 continue;
             }
+            keptAt = fs::last_write_time(file);
             kept = Decode(engine::ReadFile(file));
         } catch (const std::exception& readError) {
             leave(file, KeptTrouble::Unreadable, fmt::format("cannot be read ({})", readError.what()));
@@ -237,9 +280,10 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, const Holds& holds) {
         }
         if (!kept) {
             leave(file, KeptTrouble::Damaged, "were damaged");
-        } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile)) {
+        } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile) &&
+                   !isOfThisWriting(*kept, file)) {
             leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
-        } else if (kept->state && *kept->state != state && !isIn(kept->changes)) {
+        } else if (isOlder(*kept, keptAt) && !isIn(kept->changes)) {
             leave(file, KeptTrouble::Outdated,
                   fmt::format("were made before {} was written again", _saveFile.string()));
         } else {

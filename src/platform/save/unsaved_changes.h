@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,16 +16,20 @@ namespace platform {
 /// it is taken in whole or not at all.
 class UnsavedChanges {
 public:
-    /// For `saveFile`, kept in the first of `folders` that takes them.
+    /// For `saveFile`, kept in the first of `folders` that takes them, the first being the save file's own.
     UnsavedChanges(std::filesystem::path saveFile, const std::vector<std::filesystem::path>& folders);
 
     /// Whether the save file holds `value` under `key` already, or nothing for a deleted key.
     using Holds = std::function<bool(const std::string& key, const std::optional<SaveValue>& value)>;
 
-    /// What earlier runs kept for the save file as it is in `state`, the newer over the older. A damaged file, or one
-    /// made to the save file as it was before a write since that it `holds` not all of, is set aside; one of another
-    /// save file, or that cannot be read, is left as it is. Those are in Left().
-    SaveChanges Take(const SaveState& state = {}, const Holds& holds = {});
+    /// What earlier runs kept for the save file as it is in `state`, and was last `writtenAt`, the newer over the
+    /// older. A damaged file, or one made to the save file as it was before a write since that it `holds` not all of,
+    /// is set aside; one of another save file, or that cannot be read, is left as it is. Those are in Left().
+    SaveChanges Take(const SaveState& state = {}, std::optional<std::filesystem::file_time_type> writtenAt = {},
+                     const Holds& holds = {});
+
+    /// When the save file at `saveFile` was last written, or nothing when there is none.
+    static std::optional<std::filesystem::file_time_type> WrittenAt(const std::filesystem::path& saveFile);
 
     /// The files that Take found but did not take in, where they are now.
     const std::vector<KeptFile>& Left() const { return _left; }
