@@ -57,6 +57,8 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before SDL takes the signals for itself.
+    platform::WatchForEndRequests();
     Options options;
     CLI::App cli("Quorvel: fuse with whatever you touch.", "quorvel");
     cli.set_version_flag("--version", fmt::format("Quorvel {}", platform::AppVersion()));
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         engine::WriteLogFile(engine::LogLevel::Error, error.what());
         std::cerr << error.what() << '\n';
-        platform::ShowStopNotice(error.what());
+        platform::ShowStopNotice(error.what(), EXIT_FAILURE);
         return EXIT_FAILURE;
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
 
@@ -34,8 +35,12 @@ public:
     }
 
 private:
-    /// False once the window has been closed.
+    /// False once the window has been closed, or the game asked to end.
     bool HandleEvents() {
+        if (platform::IsEndRequested()) {
+            engine::LogInfo("The game was asked to end");
+            return false;
+        }
         for (const WindowNotice notice : _app.Window().PollEvents(engine::Input())) {
             if (notice == WindowNotice::Closed) return false;
             const bool isMinimized = notice == WindowNotice::Minimized;

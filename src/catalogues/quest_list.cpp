@@ -108,28 +108,43 @@ int OpenList::Settle(const QuestData& quest) {
     return 1;
 }
 
-/// Tells the coins that were paid, which at the most a purse holds can be fewer than the reward.
-void AnnouncePayment(int paid, bool isCut, int coinsBefore, int gems) {
-    const std::string gain = Yellow(Coins(paid)) + Tr("!", "をゲットしました！");
+/// What a claim paid, which at the most a purse holds can be less than the reward.
+struct Payment {
+    int coinsBefore;
+    int coins;
+    int gems;
+    bool isCoinsCut;
+    bool isGemsCut;
+};
+
+/// Tells what was paid, and why the rest was not.
+void AnnouncePayment(const Payment& paid) {
+    const std::string gain = Yellow(Coins(paid.coins)) + Tr("!", "をゲットしました！");
     const std::string balance =
-        Com::AddComma(coinsBefore) + Tr(" to ", " → ") + Yellow(Coins(Com::LoadLocalInt("coin")));
-    std::string stones = Tr("school stone", "学校石") + Yellow(fmt::format("+{}", gems));
-    if (isCut) stones += "\n" + kCoinsAtLimit.Get();
+        Com::AddComma(paid.coinsBefore) + Tr(" to ", " → ") + Yellow(Coins(Com::LoadLocalInt("coin")));
+    std::string stones = Tr("school stone", "学校石") + Yellow(fmt::format("+{}", paid.gems));
+    if (paid.isCoinsCut) stones += "\n" + kCoinsAtLimit.Get();
+    if (paid.isGemsCut) stones += "\n" + kGemsAtLimit.Get();
     Com::AddAnimeTxt(White(Tr("You get ", "") + Sized(18, gain + "\n" + balance + "\n" + stones)),
                      {.outlineWidth0 = 0.2f, .alpha = 1});
 }
 
 void OpenList::Claim(const QuestData& quest) {
     const int coinsBefore = Com::LoadLocalInt("coin");
+    const int gemsBefore = Com::LoadLocalInt("gem");
     const int questCount = Settle(quest);
     const int gems = questCount * kGemsPerQuest;
     _claimedCount += questCount;
-    const int paid = Com::AddLocal("coin", quest._rewardCoin) - coinsBefore;
-    Com::AddLocal("gem", gems);
+    const int paidCoins = Com::AddLocal("coin", quest._rewardCoin) - coinsBefore;
+    const int paidGems = Com::AddLocal("gem", gems) - gemsBefore;
 
     Sound::SndSE("SE_hakusyu");
     Sound::SndSE("SE_regi");
-    AnnouncePayment(paid, paid < quest._rewardCoin, coinsBefore, gems);
+    AnnouncePayment({.coinsBefore = coinsBefore,
+                     .coins = paidCoins,
+                     .gems = paidGems,
+                     .isCoinsCut = paidCoins < quest._rewardCoin,
+                     .isGemsCut = paidGems < gems});
     Com::UpdateCoinTxt();
     if (EditManager::_TxtName) EditManager::_TxtName->SetText("");
     UpdatePerTxt(_claimedCount);

@@ -60,15 +60,20 @@ void Splash::Update() {
     if (_panda_t) _panda_t->Rotate({0, kPandaDegreesPerFrame, 0});
 }
 
+// At the most a purse holds, less than was owed is paid, and the dialog tells only that.
 void Splash::PayPendingReward(int coins, int gems) {
-    Com::AddLocal("coin", coins);
-    Com::AddLocal("gem", gems);
+    const int coinsBefore = Com::LoadLocalInt("coin");
+    const int gemsBefore = Com::LoadLocalInt("gem");
+    const int paidCoins = Com::AddLocal("coin", coins) - coinsBefore;
+    const int paidGems = Com::AddLocal("gem", gems) - gemsBefore;
     Com::DeleteKey("rewardCoin");
     Com::DeleteKey("rewardGem");
 
     std::string text = Tr("Make up for the video bonus!", "動画ボーナスを補てんしました！");
-    if (coins > 0) text += "\n\n+" + std::to_string(coins) + Tr(" coins", " コイン");
-    if (gems > 0) text += "\n+" + std::to_string(gems) + Tr(" gems", " 学校石");
+    if (coins > 0) text += "\n\n+" + std::to_string(paidCoins) + Tr(" coins", " コイン");
+    if (gems > 0) text += "\n+" + std::to_string(paidGems) + Tr(" gems", " 学校石");
+    if (paidCoins < coins) text += "\n" + kCoinsAtLimit.Get();
+    if (paidGems < gems) text += "\n" + kGemsAtLimit.Get();
     Com::ShowDialog(text, [this] { GotoStart(); });
 }
 

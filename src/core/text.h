@@ -24,6 +24,10 @@ struct Localized {
 constexpr Localized kCoinsAtLimit{"The rest did not fit: your coins are at their limit.",
                                   "コインが上限に達しているため、残りは受け取れませんでした。"};
 
+/// And at the most school stones.
+constexpr Localized kGemsAtLimit{"The rest did not fit: your school stones are at their limit.",
+                                 "学校石が上限に達しているため、残りは受け取れませんでした。"};
+
 /// The one of two texts that is in the player's language.
 inline std::string Tr(std::string_view en, std::string_view jp) { return Localized{en, jp}.Get(); }
 

@@ -164,43 +164,55 @@ TEST_P(QuestListTest, ASkippedQuestGoesToTheEndAndStillPays) {
     EXPECT_EQ(CoinsAndGems(), std::pair(10, 20));
 }
 
-// Near the most coins a store holds, a reward pays what fits, and its toast tells what was paid and why the rest was
-// not.
-TEST_P(QuestListTest, AClaimTellsWhatReachedTheCoinsUpToTheirLimit) {
+// Near the most coins or stones a store holds, a reward pays what fits, and its toast tells what was paid and why the
+// rest was not.
+TEST_P(QuestListTest, AClaimTellsWhatReachedTheCoinsAndStonesUpToTheirLimits) {
     struct Claim {
         const char* row;
-        int before;
+        int coins;
+        int gems;
         Localized toast;
     };
     constexpr int kMost = std::numeric_limits<int>::max();
     const Claim claims[] = {
         {"No1 ",
          1000,
+         0,
          {"You get 100coin!\n1,000 to 1,100coin\nschool stone+10",
           "100コインをゲットしました！\n1,000 → 1,100コイン\n学校石+10"}},
         {"No5 ",
          kMost - 4,
+         0,
          {"You get 4coin!\n2,147,483,643 to 2,147,483,647coin\nschool stone+10\nThe rest did not fit: your coins are "
-          "at "
-          "their limit.",
-          "4コインをゲットしました！\n2,147,483,643 → "
-          "2,147,483,647コイン\n学校石+10\nコインが上限に達しているため、残りは受け取"
-          "れませんでした。"}},
+          "at their limit.",
+          "4コインをゲットしました！\n2,147,483,643 → 2,147,483,647コイン\n学校石+10\n"
+          "コインが上限に達しているため、残りは受け取れませんでした。"}},
         {"No14 ",
          kMost,
-         {"You get 0coin!\n2,147,483,647 to 2,147,483,647coin\nschool stone+10\nThe rest did not fit: your coins are "
-          "at "
+         kMost - 7,
+         {"You get 0coin!\n2,147,483,647 to 2,147,483,647coin\nschool stone+7\nThe rest did not fit: your coins are "
+          "at their limit.\nThe rest did not fit: your school stones are at their limit.",
+          "0コインをゲットしました！\n2,147,483,647 → 2,147,483,647コイン\n学校石+7\n"
+          "コインが上限に達しているため、残りは受け取れませんでした。\n"
+          "学校石が上限に達しているため、残りは受け取れませんでした。"}},
+        {"No2 ",
+         1000,
+         kMost,
+         {"You get 10coin!\n1,000 to 1,010coin\nschool stone+0\nThe rest did not fit: your school stones are at "
           "their limit.",
-          "0コインをゲットしました！\n2,147,483,647 → "
-          "2,147,483,647コイン\n学校石+10\nコインが上限に達しているため、残りは受け"
-          "取れませんでした。"}},
+          "10コインをゲットしました！\n1,000 → 1,010コイン\n学校石+0\n"
+          "学校石が上限に達しているため、残りは受け取れませんでした。"}},
     };
     Open(0, {"ride"});
     for (const Claim& claim : claims) {
         SCOPED_TRACE(claim.row);
-        Store().SetInt("coin", claim.before);
+        // A fourth reward once the first three are claimed, so that never enough are due for "Get all".
+        if (std::string_view(claim.row) == "No2 ") Quest::SaveQuestData("gotoHighSchool");
+        Store().SetInt("coin", claim.coins);
+        Store().SetInt("gem", claim.gems);
         Game().TapText(claim.row);
         EXPECT_TRUE(WaitForText(claim.toast.Get()));
+        EXPECT_FALSE(Shows(claim.toast.Get() + "\n"));
     }
 }
 

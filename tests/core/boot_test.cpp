@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -54,6 +55,50 @@ TEST_F(BootTest, AnUnpaidVideoRewardIsPaidBeforeItsDialogIsClosed) {
     Game().Tap("BtnOK");
     EXPECT_TRUE(WaitForScene("Start"));
 }
+
+struct PendingReward {
+    const char* name;
+    const char* language;
+    int coins;
+    int gems;
+    int owedCoins;
+    int owedGems;
+    const char* text;
+};
+
+void PrintTo(const PendingReward& reward, std::ostream* out) { *out << reward.name; }
+
+class PendingRewardTest : public GameTest, public testing::WithParamInterface<PendingReward> {};
+
+// Near the most a purse holds, the dialog tells what was paid and why the rest was not.
+TEST_P(PendingRewardTest, TheDialogTellsWhatReachedTheCoinsAndStonesUpToTheirLimits) {
+    const PendingReward& reward = GetParam();
+    PresetReturningPlayer();
+    Store().SetString("lang", reward.language);
+    Store().SetInt("coin", reward.coins);
+    Store().SetInt("gem", reward.gems);
+    Store().SetInt("rewardCoin", reward.owedCoins);
+    Store().SetInt("rewardGem", reward.owedGems);
+    ASSERT_TRUE(WaitForText(reward.text));
+    EXPECT_FALSE(Shows(std::string(reward.text) + "\n"));
+    EXPECT_EQ(Store().GetInt("coin"), std::min<std::int64_t>(std::int64_t{reward.coins} + reward.owedCoins, INT_MAX));
+    EXPECT_EQ(Store().GetInt("gem"), std::min<std::int64_t>(std::int64_t{reward.gems} + reward.owedGems, INT_MAX));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PendingRewardTest,
+    testing::Values(PendingReward{"Fit", "en", 1000, 5, 315, 7, "Make up for the video bonus!\n\n+315 coins\n+7 gems"},
+                    PendingReward{
+                        "BothCut", "en", INT_MAX - 47, INT_MAX - 2, 315, 7,
+                        "Make up for the video bonus!\n\n+47 coins\n+2 gems\nThe rest did not fit: your coins "
+                        "are at their limit.\nThe rest did not fit: your school stones are at their limit."},
+                    PendingReward{"StonesCut", "jp", 1000, INT_MAX - 2, 315, 7,
+                                  "動画ボーナスを補てんしました！\n\n+315 コイン\n+2 "
+                                  "学校石\n学校石が上限に達しているため、残りは受け取れませんでした。"},
+                    PendingReward{"NoCoinFits", "jp", INT_MAX, 5, 315, 0,
+                                  "動画ボーナスを補てんしました！\n\n+0 "
+                                  "コイン\nコインが上限に達しているため、残りは受け取れませんでした。"}),
+    [](const testing::TestParamInfo<PendingReward>& info) { return info.param.name; });
 
 TEST_F(BootTest, ALaunchOnADamagedValueKeepsTheRestAndSaysSoOnScreenAndInTheLog) {
     SaveAndDamage("en", "bootCount");

@@ -542,6 +542,61 @@ TEST_F(SaveStoreTest, AFileTooBigToBeTheGamesOwnIsSetAsideWithItsJournalUnread) 
     engine::TakeWarnings();
 }
 
+// A journal or log too big to copy is not the game's own: it is renamed out of the way as it is, and the save beside it
+// is read whole.
+TEST_F(SaveStoreTest, AJournalTooBigToBeTheGamesOwnIsPutAsideAndTheSaveRead) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::uintmax_t>> beside;  ///< Suffix, and size of the junk.
+        std::vector<std::string> earlier;                            ///< Names already taken.
+        std::vector<std::pair<std::string, std::string>> renamed;    ///< From suffix to name.
+    };
+    constexpr std::uintmax_t kBig = std::uintmax_t{65} << 20;
+    const Case cases[] = {
+        {"journal", {{"-journal", kBig}}, {}, {{"-journal", "save.db-journal.too-big-1"}}},
+        {"log",
+         {{"-wal", kBig}, {"-shm", 32768}},
+         {},
+         {{"-wal", "save.db-wal.too-big-1"}, {"-shm", "save.db-shm.too-big-1"}}},
+        {"both, beside earlier ones",
+         {{"-journal", kBig}, {"-wal", kBig}},
+         {"save.db-journal.too-big-1", "save.db-shm.too-big-1"},
+         {{"-journal", "save.db-journal.too-big-2"}, {"-wal", "save.db-wal.too-big-2"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SaveOneOfEach();
+        const std::string save = engine::ReadFile(_file);
+        std::map<std::string, std::string> junk;
+        for (const auto& [suffix, size] : test.beside) {
+            const fs::path path = _file.string() + suffix;
+            std::ofstream(path, std::ios::binary) << "junk " << suffix;
+            fs::resize_file(path, size);
+            std::ofstream(path, std::ios::binary | std::ios::in).seekp(size - 4) << "end.";
+            junk[suffix] = engine::ReadFile(path);
+        }
+        for (const std::string& name : test.earlier) std::ofstream(_folder.Path() / name) << "earlier";
+
+        {
+            const SaveStore store(_folder.Path());
+            EXPECT_TRUE(HasOneOfEach(store));
+            EXPECT_EQ(store.SetAsideFile(), "");
+        }
+        EXPECT_EQ(engine::ReadFile(_file), save);
+        for (const auto& [suffix, name] : test.renamed) {
+            EXPECT_FALSE(fs::exists(_file.string() + suffix)) << suffix;
+            EXPECT_TRUE(engine::ReadFile(_folder.Path() / name) == junk[suffix]) << name;
+        }
+        for (const std::string& name : test.earlier) EXPECT_EQ(engine::ReadFile(_folder.Path() / name), "earlier");
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}),
+                  1 + test.renamed.size() + test.earlier.size());
+        EXPECT_THAT(engine::TakeWarnings(),
+                    AllOf(testing::SizeIs(test.renamed.size()),
+                          testing::Each(HasSubstr("too big to be the game's own, and was set aside unread as"))));
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
+    }
+}
+
 TEST_F(SaveStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     std::vector<std::string> asides;
     for (const char* rubbish : {"first", "second"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -163,6 +164,39 @@ SaveState StateOf(sqlite3* database) {
     return {true, seal.NumberOrNone(0), seal.NumberOrNone(1)};
 }
 
+/// Renames what lies beside `file` under `suffixes` when any of it is too big to copy, all under one new name that
+/// SQLite never takes for the file's, and never over another file.
+void SetAsideTooBig(const fs::path& file, std::initializer_list<const char*> suffixes) {
+    const auto isTooBig = [&](const char* suffix) {
+        std::error_code missing;
+        const std::uintmax_t bytes = fs::file_size(WithSuffix(file, suffix), missing);
+        return !missing && bytes > kMostKeptBytes;
+    };
+    if (std::ranges::none_of(suffixes, isTooBig)) return;
+
+    const auto aside = [&](const char* suffix, int number) {
+        return WithSuffix(file, fmt::format("{}.too-big-{}", suffix, number));
+    };
+    int number = 1;
+    while (std::ranges::any_of(suffixes, [&](const char* suffix) { return fs::exists(aside(suffix, number)); })) {
+        ++number;
+    }
+    for (const char* suffix : suffixes) {
+        const fs::path path = WithSuffix(file, suffix);
+        const char* why =
+            isTooBig(suffix) ? "is too big to be the game's own" : "goes with one too big to be the game's own";
+        try {
+            if (!fs::exists(path)) continue;
+            fs::rename(path, aside(suffix, number));
+            engine::LogWarning("{} {}, and was set aside unread as {}", path.string(), why,
+                               aside(suffix, number).string());
+        } catch (const fs::filesystem_error& error) {
+            // Then it is too big to copy, and the file is set aside unopened with it.
+            engine::LogWarning("{} {}, and cannot be set aside ({})", path.string(), why, error.code().message());
+        }
+    }
+}
+
 }  // namespace
 
 SaveTrouble TroubleOfError(int error) {
@@ -183,6 +217,11 @@ SaveContents SaveFile::Read() {
     // A copy left by a kill while the file was read goes first.
     _asItWas = WithSuffix(_path, kCopySuffix);
     DropCopy();
+
+    // A journal or log too big to copy is not the game's own, which holds a few dozen kilobytes: it goes out of the way
+    // unread, and the file is opened as it is.
+    SetAsideTooBig(_path, {kJournalSuffix});
+    SetAsideTooBig(_path, {"-wal", "-shm"});
 
     // Opening the file replays a journal or log beside it into it, and removes them. So a copy of them all is kept
     // first, until the file is known to be whole, and a damaged one is set aside as it was. Files too big for that
