@@ -21,7 +21,7 @@ namespace hostile_tree {
 
 enum class Shape {
     SharedChildren,    ///< Levels of interior pages of entries, each listing the pages below it over and over.
-    OneCellManyTimes,  ///< The root of entries and a page below it, whose every cell pointer names the same cell.
+    OneCellManyTimes,  ///< The root of entries and two pages below it, whose every cell pointer names the same cell.
     SealManyTimes,     ///< The same in the tree of the seal.
     Loop,              ///< Interior pages of entries that lead round to the root.
     NextPageChain,     ///< Interior pages whose every cell pointer names the next page.
@@ -132,7 +132,7 @@ inline std::vector<std::string> RealSave() {
 
 }  // namespace detail
 
-/// A file of `shape` of about `size` bytes, of pages of 4 KB.
+/// A file of `shape` of `size` bytes, in whole pages of 4 KB and 80 of them at the least.
 inline File Make(Shape shape, std::size_t size) {
     using namespace detail;
     const std::uint32_t pageCount = std::max<std::uint32_t>(static_cast<std::uint32_t>(size / kPageSize), 80);
@@ -181,8 +181,10 @@ inline File Make(Shape shape, std::size_t size) {
         }
         case Shape::OneCellManyTimes:
             pages[2] = oneCellManyTimes(kIndexInterior, 4, InteriorCell(4, divider));
-            pages[4] = oneCellManyTimes(kIndexInterior, 5, InteriorCell(5, divider));
-            pages[5] = realLeaf;
+            for (const std::uint32_t number : {4, 5}) {
+                pages[number] = oneCellManyTimes(kIndexInterior, number + 1, InteriorCell(number + 1, divider));
+            }
+            pages[6] = realLeaf;
             break;
         case Shape::SealManyTimes: {
             const auto cell = [](std::uint32_t child) {
@@ -190,9 +192,10 @@ inline File Make(Shape shape, std::size_t size) {
                 Put(bytes, 0, child, 4);
                 return bytes + Varint(2);
             };
-            pages[3] = oneCellManyTimes(kTableInterior, 4, cell(4));
-            pages[4] = oneCellManyTimes(kTableInterior, 5, cell(5));
-            pages[5] = realSeal;
+            for (const std::uint32_t number : {3, 4, 5}) {
+                pages[number] = oneCellManyTimes(kTableInterior, number + 1, cell(number + 1));
+            }
+            pages[6] = realSeal;
             break;
         }
         case Shape::Loop:
