@@ -1,5 +1,9 @@
 // Writes the fuzzing programs' first inputs into the folder given: save files and kept changes made by the game's own
-// code, and pages crafted to cost the page reader as much as they can, as a hostile file would.
+// code, pages crafted to cost the page reader as much as they can, as a hostile file would, and real saves rewritten
+// so that their trees cost SQLite and the tally as much. With --shape, writes one file of those trees alone:
+//   fuzz-seeds --shape <name> <bytes> <file>
+// where the names are those of hostile_tree::Shape: shared-children, one-cell-many-times, seal-many-times, loop,
+// next-page-chain, seal-flood and many-values.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/files.h"
+#include "hostile_tree.h"
 #include "platform/save/save_file.h"
 #include "platform/save/unsaved_changes.h"
 #include "platform/save/value_codec.h"
@@ -21,7 +26,7 @@ using platform::SaveChanges;
 constexpr std::size_t kCraftedFileSize = 2 << 20;
 
 void Write(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
 }
 
@@ -168,8 +173,17 @@ std::string FileOfPages(std::size_t pageSize, const std::string& page) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--shape") {
+        const std::optional<hostile_tree::Shape> shape = hostile_tree::ShapeNamed(argv[2]);
+        if (!shape) {
+            std::cerr << "No shape is called " << argv[2] << "\n";
+            return 2;
+        }
+        Write(argv[4], hostile_tree::Make(*shape, std::stoull(argv[3])).bytes);
+        return 0;
+    }
     if (argc != 2) {
-        std::cerr << "Usage: fuzz-seeds <folder>\n";
+        std::cerr << "Usage: fuzz-seeds <folder>, or fuzz-seeds --shape <name> <bytes> <file>\n";
         return 2;
     }
     const fs::path seeds = argv[1];
@@ -216,6 +230,11 @@ int main(int argc, char** argv) {
             Write(seeds / "page" / fileName, file);
             Write(seeds / "save" / fileName, file);
         }
+    }
+    for (const hostile_tree::Shape shape : hostile_tree::kShapes) {
+        const std::string file = hostile_tree::Make(shape, kCraftedFileSize).bytes;
+        Write(seeds / "page" / hostile_tree::NameOf(shape), file);
+        Write(seeds / "save" / hostile_tree::NameOf(shape), file);
     }
     return 0;
 }

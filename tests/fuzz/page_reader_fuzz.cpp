@@ -40,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(rowBytes <= size, "the rows hold {} bytes of a file of {}", rowBytes, size);
     fuzz::Require(salvage.rows.size() * kLeastRowBytes <= size, "{} rows lie in {} bytes", salvage.rows.size(), size);
 
+    for (const auto* seals : {&salvage.sealTotals, &salvage.rowCounts}) {
+        fuzz::Require(
+            seals->size() <= platform::kMostSeals && std::set(seals->begin(), seals->end()).size() == seals->size(),
+            "{} seals are kept, each once", seals->size());
+    }
     fuzz::Require(!contents.isSound, "a file read by its pages is not called sound");
     fuzz::Require(contents.damagedCount >= 0, "no fewer than no values were damaged");
     for (const auto& [key, value] : contents.values) {

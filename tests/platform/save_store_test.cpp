@@ -1,5 +1,6 @@
 #include "platform/save_store.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -23,6 +25,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "held_save.h"
+#include "hostile_tree.h"
+#include "platform/save/unsaved_changes.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -1344,6 +1348,165 @@ TEST_F(SaveStoreTest, PagesOfASizeThatTheHeaderGetsWrongOrNoLongerGivesAreReadAs
         }
         if (!store.SetAsideFile().empty()) fs::remove(store.SetAsideFile());
         engine::TakeWarnings();
+    }
+}
+
+TEST_F(SaveStoreTest, KeptChangesGoInOverASaveDamagedAfterThemWhileItsSealCanBeRead) {
+    SaveOneOfEach();
+    {
+        SaveStore store(_folder.Path());
+        for (int quest = 0; quest < 300; ++quest)
+            store.SetString(fmt::format("quest.{:03}", quest), std::string(40, 'q'));
+    }
+    const std::string saved = engine::ReadFile(_file);
+    constexpr std::size_t kPage = 4096;
+    const std::size_t pageCount = saved.size() / kPage;
+    ASSERT_GE(pageCount, 8);
+    std::size_t sealPage = 0;
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE name = 'seal'", -1, &query, nullptr);
+        if (sqlite3_step(query) == SQLITE_ROW) sealPage = sqlite3_column_int64(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+    }
+    ASSERT_GT(sealPage, 0);
+
+    // A purchase that could not go into the save, kept aside as made to it.
+    SaveFile file(_file);
+    file.Read();
+    const SaveChanges bought{{"coin", kCoinsBefore - 100}, {"purchasedCharaPenguin", true}};
+    const fs::path keptIn = UnsavedChanges(_file, {_folder.Path()}).Keep(bought, file.State());
+    const std::string kept = engine::ReadFile(keptIn);
+
+    struct Damage {
+        std::string what;
+        std::string bytes;
+        bool isSealLost;
+    };
+    std::vector<Damage> damages;
+    for (std::size_t page = 1; page <= pageCount; ++page) {
+        std::string bytes = saved;
+        bytes.replace((page - 1) * kPage, kPage, kPage, '\0');
+        damages.push_back({fmt::format("page {} zeroed", page), bytes, page == sealPage});
+    }
+    for (const std::size_t size : {sealPage * kPage, sealPage * kPage + 100, saved.size() / 2, saved.size() - kPage,
+                                   saved.size() - 1, std::size_t{kPage * 2}}) {
+        damages.push_back({fmt::format("cut to {} bytes", size), saved.substr(0, size), size < sealPage * kPage});
+    }
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(_folder.Path());
+        fs::create_directories(_folder.Path());
+        std::ofstream(_file, std::ios::binary) << damage.bytes;
+        std::ofstream(keptIn, std::ios::binary) << kept;
+        const SaveStore store(_folder.Path());
+        // Whatever else was lost, the purchase is whole, and only a save whose seal is gone cannot tell that it was
+        // made to it.
+        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !damage.isSealLost);
+        if (damage.isSealLost) {
+            EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Outdated)));
+        } else {
+            EXPECT_EQ(store.GetInt("coin"), kCoinsBefore - 100);
+            EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+        }
+        EXPECT_FALSE(store.SetAsideFile().empty());
+        engine::TakeWarnings();
+    }
+}
+
+}  // namespace
+}  // namespace platform
+
+// The heap that the tests hold, counted as it is taken and given back, so that what reading a file costs can be told
+// without a clock.
+namespace heap {
+std::atomic<std::int64_t> held = 0;
+std::atomic<std::int64_t> most = 0;
+}  // namespace heap
+
+void* operator new(std::size_t size) {
+    void* taken = std::malloc(size == 0 ? 1 : size);
+    if (!taken) throw std::bad_alloc();
+    const std::int64_t now = heap::held += static_cast<std::int64_t>(malloc_usable_size(taken));
+    for (std::int64_t most = heap::most; now > most && !heap::most.compare_exchange_weak(most, now);) {
+    }
+    return taken;
+}
+
+void operator delete(void* taken) noexcept {
+    if (taken) heap::held -= static_cast<std::int64_t>(malloc_usable_size(taken));
+    std::free(taken);
+}
+
+void operator delete(void* taken, std::size_t) noexcept { operator delete(taken); }
+
+namespace platform {
+namespace {
+
+/// The steps of SQLite's machine that every statement has taken, and the most that a test lets them take in all, past
+/// which the statement is stopped.
+struct Steps {
+    std::uint64_t taken = 0;
+    std::uint64_t most = 0;
+} steps;
+
+int CountSteps(unsigned type, void*, void* statement, void*) {
+    auto* const running = static_cast<sqlite3_stmt*>(statement);
+    if (type == SQLITE_TRACE_PROFILE) {
+        steps.taken += sqlite3_stmt_status(running, SQLITE_STMTSTATUS_VM_STEP, 1);
+    } else if (steps.taken + sqlite3_stmt_status(running, SQLITE_STMTSTATUS_VM_STEP, 0) > steps.most) {
+        steps.taken = steps.most + 1;
+        sqlite3_interrupt(sqlite3_db_handle(running));
+    }
+    return 0;
+}
+
+int TraceSteps(sqlite3* database, char**, const sqlite3_api_routines*) {
+    return sqlite3_trace_v2(database, SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE, CountSteps, nullptr);
+}
+
+TEST_F(SaveStoreTest, AFileOfAnyTreeCostsNoMoreThanItsBytesAllow) {
+    using enum hostile_tree::Shape;
+    struct Case {
+        hostile_tree::Shape shape;
+        std::size_t size;
+        std::int64_t heapBeyondFile;  ///< Besides the file's bytes, as the page reader holds each row it finds.
+    };
+    // Of a good save, the page reader and the tally hold a few hundred kilobytes besides the file's bytes, and SQLite
+    // its cache of pages, of two megabytes at most.
+    constexpr std::int64_t kBeyondFile = 4 << 20;
+    const Case cases[] = {
+        {SharedChildren, 1 << 20, kBeyondFile},  {OneCellManyTimes, 320 << 10, kBeyondFile},
+        {SealManyTimes, 320 << 10, kBeyondFile}, {NextPageChain, 16 << 20, kBeyondFile},
+        {SealFlood, 4 << 20, kBeyondFile},       {ManyValues, 1 << 20, 3 * kBeyondFile},
+    };
+    for (const auto& [shape, size, heapBeyondFile] : cases) {
+        SCOPED_TRACE(hostile_tree::NameOf(shape));
+        const hostile_tree::File hostile = hostile_tree::Make(shape, size);
+        std::ofstream(_file, std::ios::binary) << hostile.bytes;
+        // Less than a dozen steps a byte, where each row costs a dozen and takes ten bytes at the least.
+        steps = {0, 12 * hostile.bytes.size() + (2 << 20)};
+        const std::int64_t heapBefore = heap::held;
+        heap::most = heapBefore;
+        const sqlite3_int64 sqliteBefore = sqlite3_memory_used();
+        sqlite3_memory_highwater(1);
+        std::set<std::string> keys;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceSteps));
+        {
+            const SaveContents contents = SaveFile(_file).Read();
+            for (const auto& [key, value] : contents.values) keys.insert(key);
+            EXPECT_EQ(contents.damagedCount, 0);
+        }
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(TraceSteps));
+        const std::int64_t heapMost = heap::most - heapBefore;
+        const std::int64_t sqliteMost = sqlite3_memory_highwater(0) - sqliteBefore;
+        EXPECT_EQ(keys, hostile.keys);
+        EXPECT_LE(steps.taken, steps.most);
+        EXPECT_LE(sqliteMost, std::ssize(hostile.bytes) + (2 << 20));
+        EXPECT_LE(heapMost, std::ssize(hostile.bytes) + heapBeyondFile);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <set>
 
 #include "platform/save/value_codec.h"
 
@@ -246,22 +247,28 @@ private:
         constexpr std::uint32_t kRootOfANewFile = 2;
         const std::uint32_t listed = RootOfEntries();
         const std::uint32_t root = listed ? listed : kRootOfANewFile;
+        // Each page is marked as it is listed, so that one listed twice is found at once and none waits twice.
+        if (root < 2 || root > _pageCount) return false;
         std::vector<std::uint32_t> next{root};
+        _isInTree[root] = true;
+        const auto list = [&](std::uint32_t child) {
+            if (child < 2 || child > _pageCount || _isInTree[child]) return false;
+            _isInTree[child] = true;
+            next.push_back(child);
+            return true;
+        };
         while (!next.empty()) {
             const std::uint32_t number = next.back();
             next.pop_back();
-            if (number < 2 || number > _pageCount || _isInTree[number]) return false;
-            _isInTree[number] = true;
             const std::string_view page = Usable(number);
             if (page.size() < 12 || (page[0] != kIndexInterior && page[0] != kIndexLeaf)) return false;
             if (page[0] == kIndexLeaf) continue;
-            next.push_back(Big32(page, 8));
+            if (!list(Big32(page, 8))) return false;
             const std::size_t cellCount = Big16(page, 3);
             if (12 + cellCount * 2 > page.size()) return false;
             for (std::size_t index = 0; index < cellCount; ++index) {
                 const std::uint32_t at = Big16(page, 12 + index * 2);
-                if (at + 4 > page.size()) return false;
-                next.push_back(Big32(page, at));
+                if (at + 4 > page.size() || !list(Big32(page, at))) return false;
             }
         }
         return true;
@@ -501,8 +508,10 @@ private:
         const auto type = static_cast<std::uint8_t>(record[1]);
         if (record[0] != 2 || IntegerSize(type) != static_cast<int>(payloadSize) - 2) return;
         constexpr std::uint64_t kCountRow = 2;
-        (rowNumber == kCountRow ? _salvage.rowCounts : _salvage.sealTotals)
-            .push_back(ReadInteger(type, record.substr(2)));
+        const bool isCount = rowNumber == kCountRow;
+        std::vector<std::int64_t>& values = isCount ? _salvage.rowCounts : _salvage.sealTotals;
+        const std::int64_t value = ReadInteger(type, record.substr(2));
+        if (values.size() < kMostSeals && _sealsFound.emplace(isCount, value).second) values.push_back(value);
     }
 
     std::string_view _file;
@@ -520,7 +529,8 @@ private:
     std::vector<bool> _isSoundPage;        ///< Its header and list of cells are whole.
     std::vector<std::uint32_t> _lastCell;  ///< The last visit of a page that read a cell at each offset.
     std::uint32_t _pageVisit = 0;
-    std::map<std::size_t, std::size_t> _taken;  ///< The bytes of rows found, from where to where in the file.
+    std::map<std::size_t, std::size_t> _taken;            ///< The bytes of rows found, from where to where in the file.
+    std::set<std::pair<bool, std::int64_t>> _sealsFound;  ///< Whether a count, and the value.
 
     Salvage _salvage;
 };

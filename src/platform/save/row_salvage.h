@@ -12,6 +12,10 @@ namespace platform {
 /// More than any save holds. A damaged file tells of no more rows than this, and no more are read of it.
 inline constexpr std::size_t kMostRows = 100000;
 
+/// A sound file holds one total and one count in its seal. Of a damaged one, no more than so many different totals,
+/// and counts, are kept.
+inline constexpr std::size_t kMostSeals = 1024;
+
 struct SalvagedRow {
     std::string key;
     std::string encoded;
@@ -27,7 +31,8 @@ struct Salvage {
     /// ones of pages whose header or list of cells is damaged. No two share a byte of the file. A key may come more
     /// than once, from a page freed since or from a damaged file, and which copy to believe is the caller's choice.
     std::vector<SalvagedRow> rows;
-    std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables, but the counts.
+    std::vector<std::int64_t> sealTotals;  ///< Every record of one integer in the pages of tables, but the counts,
+                                           ///< each value once and kMostSeals at most, the first found.
     std::vector<std::int64_t> rowCounts;   ///< The same, of the seal's second row, which counts the rows.
     bool knowsStalePages = false;  ///< The header, whose page size is the one that the pages show, and the list of
                                    ///< free pages could be read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/save/value_codec.h"
 
@@ -18,8 +19,9 @@ constexpr std::size_t kMostWays = 4096;
 
 void RowTally::Add(const std::string& key, const std::string& encoded, std::int64_t checksum) {
     const std::int64_t computed = Checksum(key, encoded);
-    if (checksum == computed && _contents.values.contains(key)) return;
-    _seen.insert(key);
+    // However often a damaged file gives a key, its value is kept once, and its damage counted once.
+    const bool isSeen = !_seen.insert(key).second;
+    if (isSeen && (checksum != computed || _contents.values.contains(key))) return;
     _total += checksum;
     _totalIfSumsDamaged += computed;
     if (checksum == computed) {
@@ -32,7 +34,10 @@ void RowTally::Add(const std::string& key, const std::string& encoded, std::int6
     ++_contents.damagedCount;
 }
 
-void RowTally::AddSeal(std::int64_t row, std::int64_t value) { (row == kCountRow ? _counts : _seals).push_back(value); }
+void RowTally::AddSeal(std::int64_t row, std::int64_t value) {
+    std::set<std::int64_t>& values = row == kCountRow ? _counts : _seals;
+    if (values.size() < kMostSeals) values.insert(value);
+}
 
 void RowTally::TakeIn(const Salvage& salvage) {
     // By key, each in the order found.
@@ -41,19 +46,18 @@ void RowTally::TakeIn(const Salvage& salvage) {
         if (!_seen.contains(row.key) && !row.isStale) rows.push_back(&row);
     }
     std::ranges::stable_sort(rows, std::less{}, [](const SalvagedRow* row) -> std::string_view { return row->key; });
-    _seals.insert(_seals.end(), salvage.sealTotals.begin(), salvage.sealTotals.end());
-    _counts.insert(_counts.end(), salvage.rowCounts.begin(), salvage.rowCounts.end());
+    for (const std::int64_t seal : salvage.sealTotals) AddSeal(1, seal);
+    for (const std::int64_t count : salvage.rowCounts) AddSeal(kCountRow, count);
 
     std::vector<Copies> doubtful;
     for (auto first = rows.begin(); first != rows.end();) {
         const auto end =
             std::find_if(first, rows.end(), [&](const SalvagedRow* row) { return row->key != (*first)->key; });
+        // Past more copies than the seal is asked to choose among, it is not asked, and the first is kept.
         Copies copies;
-        for (auto row = first; row != end; ++row) {
-            if (std::ranges::none_of(copies,
-                                     [&](const SalvagedRow* copy) { return copy->encoded == (*row)->encoded; })) {
-                copies.push_back(*row);
-            }
+        std::unordered_set<std::string_view> values;
+        for (auto row = first; row != end && copies.size() <= kMostWays; ++row) {
+            if (values.insert((*row)->encoded).second) copies.push_back(*row);
         }
         if (copies.size() == 1) {
             Add(copies[0]->key, copies[0]->encoded, copies[0]->checksum);
@@ -81,14 +85,13 @@ std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<Copies>& doubt
             rest /= doubtful[i].size();
             sum += doubtful[i][choice[i]]->checksum;
         }
-        if (std::ranges::find(_seals, sum) != _seals.end()) return choice;
+        if (_seals.contains(sum)) return choice;
     }
     return std::vector<std::size_t>(doubtful.size(), 0);
 }
 
 SaveContents RowTally::Contents(bool isSound) {
-    const bool isSealMet =
-        std::ranges::any_of(_seals, [&](std::int64_t seal) { return seal == _total || seal == _totalIfSumsDamaged; });
+    const bool isSealMet = _seals.contains(_total) || _seals.contains(_totalIfSumsDamaged);
     _contents.isSound = isSound;
     if (isSealMet) return std::move(_contents);
 
@@ -96,8 +99,7 @@ SaveContents RowTally::Contents(bool isSound) {
     // have gone. Else, in a sound file no row goes missing unnoticed, so there it is the seal that has changed; a
     // damaged one may have lost rows that nothing tells of but the seal.
     const auto found = static_cast<std::int64_t>(_contents.values.size()) + _contents.damagedCount;
-    if (const auto count = std::ranges::find_if(_counts, [&](std::int64_t count) { return count >= found; });
-        count != _counts.end()) {
+    if (const auto count = _counts.lower_bound(found); count != _counts.end()) {
         _contents.damagedCount += static_cast<int>(std::min<std::int64_t>(*count - found, std::int64_t{kMostRows}));
     } else {
         _contents.isIncomplete = !isSound || _contents.damagedCount > 0;

@@ -18,12 +18,13 @@ public:
     /// twice, as a damaged file may, counts once.
     void Add(const std::string& key, const std::string& encoded, std::int64_t checksum);
 
-    /// A row of the seal, by its number.
+    /// A row of the seal, by its number. Of each, kMostSeals different values at most are kept, the first given.
     void AddSeal(std::int64_t row, std::int64_t value);
 
     /// Of a damaged file, the rows that its pages still hold and the database could not give. A copy in a page that
     /// is no longer used is an old one, and is left out where the file tells which pages those are. Where a key is
-    /// found with more than one value, the seal tells which, if it can.
+    /// found with more than one value, the seal tells which, if it can. Takes time in proportion to the rows, and to
+    /// their logarithm.
     void TakeIn(const Salvage& salvage);
 
     /// What was read; `isSound` when the file's structure is.
@@ -38,8 +39,8 @@ private:
 
     SaveContents _contents;
     std::set<std::string, std::less<>> _seen;
-    std::vector<std::int64_t> _seals;   ///< The totals that the file says it holds.
-    std::vector<std::int64_t> _counts;  ///< And how many rows.
+    std::set<std::int64_t> _seals;   ///< The totals that the file says it holds.
+    std::set<std::int64_t> _counts;  ///< And how many rows.
 
     // A damaged row may have lost its value or its checksum, and the seal matches one sum or the other when no row has
     // gone besides.

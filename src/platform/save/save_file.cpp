@@ -45,6 +45,16 @@ constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
 /// them at hand take 2 MB at most.
 constexpr sqlite3_int64 kMostHeldBySqlite = 4 << 20;
 
+/// What reading a file may cost SQLite, in steps of its machine: a fixed allowance for the list of tables and the
+/// statements, then so many a byte, and no more than so many a row of the most that a save holds. Checking a file and
+/// reading its rows takes about thirteen steps a row, and a row takes ten bytes at the least: no file of the game's
+/// own meets the bound, and none takes more than a fraction of a second to reach it.
+constexpr std::uint64_t kLeastSteps = 1 << 20;
+constexpr std::uint64_t kStepsPerByte = 4;
+constexpr std::uint64_t kStepsPerRow = 64;
+/// How often the steps are counted.
+constexpr int kStepsPerCall = 1000;
+
 /// How long a read waits for a file that another program holds.
 constexpr int kLockWaitMillis = 3000;
 
@@ -156,6 +166,29 @@ bool HasOwnTables(sqlite3* database) {
 }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+/// Of a file that the database could not give its seal, the state that its pages give, when each part of the seal
+/// is found with one value.
+SaveState StateOfSeal(const Salvage& salvage) {
+    const auto one = [](const std::vector<std::int64_t>& values) -> std::optional<std::int64_t> {
+        if (values.empty() || std::ranges::any_of(values, [&](std::int64_t value) { return value != values[0]; })) {
+            return std::nullopt;
+        }
+        return values[0];
+    };
+    const std::optional<std::int64_t> total = one(salvage.sealTotals);
+    const bool isCountOne = salvage.rowCounts.empty() || one(salvage.rowCounts);
+    if (!total || !isCountOne) return {.hasFile = true};
+    return {true, total, one(salvage.rowCounts)};
+}
+
+/// Spends steps of SQLite's machine, and stops the statement once they are spent.
+int SpendSteps(void* stepsLeft) {
+    auto& left = *static_cast<std::uint64_t*>(stepsLeft);
+    if (left < kStepsPerCall) return 1;
+    left -= kStepsPerCall;
+    return 0;
+}
 
 SaveState StateOf(sqlite3* database) {
     Statement seal(database,
@@ -274,32 +307,60 @@ void SaveFile::DropCopy() {
 SaveContents SaveFile::ReadInPlace() {
     const Database database = Open(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(database.get(), kLockWaitMillis);
+    // Whatever the file holds, reading it costs no more than its bytes allow: past that it is damaged.
+    std::error_code unknown;
+    const std::uintmax_t fileSize = fs::file_size(_path, unknown);
+    const std::uint64_t size = std::min<std::uint64_t>(unknown ? 0 : fileSize, kMostSalvagedBytes);
+    std::uint64_t stepsLeft = kLeastSteps + std::min(kStepsPerByte * size, kStepsPerRow * kMostRows);
+    sqlite3_progress_handler(database.get(), kStepsPerCall, SpendSteps, &stepsLeft);
     RowTally tally;
     bool isSound = true;
-    _state.hasFile = true;
-    try {
-        // A file that opens read-only though the game may write it is one that SQLite could not open otherwise.
-        isSound =
-            Answers(database.get(), "PRAGMA integrity_check", "ok") && HasOwnTables(database.get()) &&
-            (!sqlite3_db_readonly(database.get(), "main") || faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0);
-        for (Statement rows(database.get(), "SELECT key, value, checksum FROM entries"); rows.Step();) {
-            tally.Add(rows.Bytes(0), rows.Bytes(1), rows.Number(2));
+    _state = {.hasFile = true};
+    bool isStateKnown = false;
+    const auto asDamage = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const SaveFileTrouble&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            // What it gave before it failed is kept, and the rest is looked for below.
+            isSound = false;
         }
+    };
+    asDamage([&] {
+        // The check stops at the first fault: past that, what it would find costs time and tells nothing more. A file
+        // that opens read-only though the game may write it is one that SQLite could not open otherwise.
+        isSound =
+            Answers(database.get(), "PRAGMA integrity_check(1)", "ok") && HasOwnTables(database.get()) &&
+            (!sqlite3_db_readonly(database.get(), "main") || faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0);
+        // No row lies in another's bytes, and no save holds more rows than kMostRows.
+        std::uint64_t bytes = 0;
+        std::size_t rows = 0;
+        for (Statement entries(database.get(), "SELECT key, value, checksum FROM entries"); entries.Step();) {
+            const std::string key = entries.Bytes(0);
+            const std::string value = entries.Bytes(1);
+            if (++rows > kMostRows || (bytes += key.size() + value.size()) > size) {
+                throw std::runtime_error("The rows hold more than the file");
+            }
+            tally.Add(key, value, entries.Number(2));
+        }
+    });
+    // The seal is read on its own, so that a save damaged elsewhere keeps its state.
+    asDamage([&] {
+        std::size_t rows = 0;
         for (Statement seal(database.get(), "SELECT rowid, total FROM seal"); seal.Step();) {
+            if (++rows > kMostSeals) throw std::runtime_error("The seal has more rows than it can");
             tally.AddSeal(seal.Number(0), seal.Number(1));
         }
         _state = StateOf(database.get());
-    } catch (const SaveFileTrouble&) {
-        throw;
-    } catch (const std::runtime_error&) {
-        // What it gave before it failed is kept, and the rest is looked for below.
-        isSound = false;
-    }
+        isStateKnown = true;
+    });
     if (!isSound) {
         try {
             // The file's bytes go before the rows are judged.
             const Salvage salvage = SalvageRows(engine::ReadFileStart(_path, kMostSalvagedBytes));
             tally.TakeIn(salvage);
+            if (!isStateKnown) _state = StateOfSeal(salvage);
         } catch (const std::runtime_error&) {
             // Then only what the database gave is kept.
         }
