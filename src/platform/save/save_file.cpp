@@ -187,6 +187,13 @@ std::uintmax_t BytesAt(const fs::path& path) {
     return bytes;
 }
 
+/// Of the file at `path` and what lies beside it, the bytes once the file takes `fileBytes`, if it takes fewer now.
+std::uintmax_t BytesOnceAtLeast(const fs::path& path, std::uintmax_t fileBytes) {
+    std::error_code missing;
+    const std::uintmax_t now = fs::file_size(path, missing);
+    return BytesAt(path) + (missing ? fileBytes : std::max(fileBytes, now) - now);
+}
+
 /// Of each open connection, the heap that SQLite may hold for it; their sum is its limit, and none while none is open.
 std::mutex heapMutex;
 std::map<sqlite3*, sqlite3_int64> heapAllowed;
@@ -216,9 +223,7 @@ void RequireRoom(sqlite3* database, const fs::path& path) {
     if (!pages.Step()) throw std::runtime_error("the file's size cannot be told");
     const auto count = static_cast<std::uintmax_t>(pages.Number(0));
     const auto size = static_cast<std::uintmax_t>(pages.Number(1));
-    std::error_code missing;
-    const std::uintmax_t now = fs::file_size(path, missing);
-    std::uintmax_t bytes = BytesAt(path) + (missing ? count * size : std::max(count * size, now) - now);
+    std::uintmax_t bytes = BytesOnceAtLeast(path, count * size);
     // Each page in a log has a header of 24 bytes, and the log one of 32.
     if (Answers(database, "PRAGMA journal_mode", "wal")) bytes += count * (size + 24) + 32;
     if (bytes > kMostSaveBytes) {
@@ -396,8 +401,8 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool
         encoded.push_back(value ? EncodeValue(key, *value) : std::string());
         changeBytes += key.size() + encoded.back().size();
     }
-    // The file grows by the bytes of the changes at least, before the room is known exactly.
-    if (BytesAt(_path) + changeBytes > kMostSaveBytes) {
+    // Before the room is known exactly: the file will hold every new value, and the game never makes it shorter.
+    if (BytesOnceAtLeast(_path, changeBytes) > kMostSaveBytes) {
         throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the changes of {} bytes would make the saved game take "
                                                               "more than the {} that it may",
                                                               changeBytes, kMostSaveBytes));
