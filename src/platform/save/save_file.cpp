@@ -48,9 +48,11 @@ constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
 // pages of 4 KB, 64 MB in pages of 512 bytes, of a file of a few kilobytes. SQLITE_LIMIT_LENGTH does not stop that, as
 // the table is made for the whole claim when only a column of it is read. So the heap that SQLite may hold is the sum
 // of what each open connection may need:
-// - kSqliteBase, for the pages it keeps at hand (2 MB at most) and the rest of a connection;
-// - the bytes of the file and of what lies beside it, of which SQLite holds at most one value at a time when reading,
-//   and when writing the value that it replaces, with its table of overflow pages, a sixtieth of it at most;
+// - kSqliteBase, for the pages it keeps at hand (2 MB of them, and 3 MB with their headers when they are small) and
+//   the rest of a connection;
+// - the bytes of the file and of what lies beside it, and a sixteenth more: of them SQLite holds one value at a time
+//   when reading, and when writing the one that it replaces, with its table of the overflow pages that the value lies
+//   in, a sixtieth of it at most;
 // - twice the bytes of the changes that it writes, which it copies as they are bound and again as a record.
 // A sound file meets none of that, as nothing it holds is longer than itself. Past it, SQLite fails as if out of
 // memory: damage when a file is read, and a refused write when it is written. Each part is counted up to
@@ -460,7 +462,8 @@ SaveFile::Database SaveFile::Open(const fs::path& path, int flags, std::uintmax_
     const auto upToTheMost = [](std::uintmax_t bytes) {
         return static_cast<sqlite3_int64>(std::min(bytes, kMostSaveBytes));
     };
-    const sqlite3_int64 allowed = kSqliteBase + upToTheMost(BytesAt(path)) + 2 * upToTheMost(changeBytes);
+    const sqlite3_int64 fileBytes = upToTheMost(BytesAt(path));
+    const sqlite3_int64 allowed = kSqliteBase + fileBytes + fileBytes / 16 + 2 * upToTheMost(changeBytes);
     // What SQLite may hold for this connection, as kSqliteBase tells.
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
