@@ -25,7 +25,9 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "held_save.h"
+#include "hostile_save.h"
 #include "hostile_tree.h"
+#include "platform/save/save_file.h"
 #include "platform/save/unsaved_changes.h"
 #include "temp_folder.h"
 
@@ -1507,6 +1509,132 @@ TEST_F(SaveStoreTest, AFileOfAnyTreeCostsNoMoreThanItsBytesAllow) {
         EXPECT_LE(steps.taken, steps.most);
         EXPECT_LE(sqliteMost, std::ssize(hostile.bytes) + (2 << 20));
         EXPECT_LE(heapMost, std::ssize(hostile.bytes) + heapBeyondFile);
+    }
+}
+
+/// Of `bytes` letters, not all the same.
+std::string Letters(std::size_t bytes) {
+    std::string text(bytes, '\0');
+    for (std::size_t at = 0; at < bytes; ++at) text[at] = static_cast<char>('a' + at % 23);
+    return text;
+}
+
+TEST_F(SaveStoreTest, ASoundSaveOfLargeValuesIsReadBackWholeAndSoAreTheyWhenKeptAside) {
+    // Less than the most that the save may take by the rest of a save and the pages that the value lies in.
+    constexpr std::size_t kNearTheMost = std::size_t{62} << 20;
+    for (const std::size_t bytes :
+         {std::size_t{1'000'000}, std::size_t{2'000'000}, std::size_t{4'000'000}, kNearTheMost}) {
+        for (const int pageSize : {4096, 65536}) {
+            SCOPED_TRACE(fmt::format("{} bytes in pages of {}", bytes, pageSize));
+            const std::string large = Letters(bytes);
+            const auto start = [&] {
+                SaveOneOfEach();
+                RunOnFile(_file, fmt::format("PRAGMA page_size = {}; VACUUM", pageSize).c_str());
+            };
+            const auto expectWhole = [&] {
+                const SaveStore store(_folder.Path());
+                EXPECT_TRUE(store.SetAsideFile().empty());
+                EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());
+                EXPECT_TRUE(HasOneOfEach(store));
+                EXPECT_TRUE(store.GetString("large") == large);
+            };
+
+            start();
+            {
+                SaveStore store(_folder.Path());
+                store.SetString("large", large);
+                EXPECT_TRUE(store.Commit().IsSaved());
+            }
+            expectWhole();
+            EXPECT_THAT(engine::TakeWarnings(), IsEmpty());
+            fs::remove_all(_folder.Path());
+
+            // Kept aside while another program holds the save, taken in at the next start, and then in the save.
+            start();
+            {
+                SaveStore store(_folder.Path());
+                LockHolder holder(_file, 10000, "IMMEDIATE");
+                store.SetString("large", large);
+                EXPECT_FALSE(store.Commit().keptIn.empty());
+                EXPECT_NO_THROW(store.Close());
+                holder.Release();
+            }
+            expectWhole();
+            EXPECT_FALSE(fs::exists(_folder.Path() / "save.db.unsaved"));
+            expectWhole();
+            engine::TakeWarnings();
+            fs::remove_all(_folder.Path());
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, AWriteLargerThanTheSaveMayBeFailsAloudAndLeavesTheSaveAsItWas) {
+    SaveOneOfEach();
+    const std::size_t rest = fs::file_size(_file);
+    struct TooLarge {
+        const char* what;
+        std::vector<std::size_t> values;
+    };
+    const TooLarge cases[] = {
+        {"a value longer than the save may be", {kMostSaveBytes + 1}},
+        {"values as long together", {kMostSaveBytes / 2, kMostSaveBytes / 2}},
+        {"a value that fits but for the pages it lies in", {kMostSaveBytes - rest - 1000}},
+    };
+    for (const auto& [what, values] : cases) {
+        SCOPED_TRACE(what);
+        SaveFile file(_file);
+        ASSERT_TRUE(file.Read().IsWhole());
+        SaveChanges changes;
+        for (const std::size_t bytes : values) changes.emplace(fmt::format("large{}", changes.size()), Letters(bytes));
+        EXPECT_THROW(file.Write(changes), SaveFileTrouble);
+        const SaveContents contents = SaveFile(_file).Read();
+        EXPECT_TRUE(contents.IsWhole());
+        EXPECT_EQ(contents.values.size(), std::size(kOneOfEach));
+    }
+}
+
+/// The save file with its tree of entries made one cell that claims nearly 4 GB, the header of its record running on
+/// past the cell, as a damaged file may be.
+std::string WithCellClaimingGigabytes(const fs::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage, page_size FROM sqlite_schema, pragma_page_size() WHERE name = 'entries'", -1,
+                       &statement, nullptr);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const auto root = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+    const auto pageSize = static_cast<std::size_t>(sqlite3_column_int64(statement, 1));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+
+    constexpr std::uint64_t kClaim = 0xf0000000;
+    const std::size_t least = hostile_save::LeastLocal(pageSize);
+    std::size_t local = least + (kClaim - least) % (pageSize - 4);
+    if (local > hostile_save::MostLocal(pageSize)) local = least;
+    std::string cell = hostile_save::Varint(local + 50);
+    cell.resize(local);
+    cell = hostile_save::Varint(kClaim) + cell + std::string("\0\0\0\2", 4);
+    std::string page(pageSize, '\0');
+    page.replace(pageSize - cell.size(), cell.size(), cell);
+    hostile_save::PutCells(page, {pageSize - cell.size()}, pageSize - cell.size());
+    std::string bytes = engine::ReadFile(file);
+    bytes.replace((root - 1) * pageSize, pageSize, page);
+    return bytes;
+}
+
+TEST_F(SaveStoreTest, ACellThatClaimsGigabytesIsDamageThatCostsSqliteLittle) {
+    SaveOneOfEach();
+    RunOnFile(_file, "PRAGMA page_size = 512; VACUUM");
+    const std::string files[] = {
+        engine::ReadFile(fs::path(FOUND_INPUTS) / "save-file" / "cell-claims-megabytes"),
+        WithCellClaimingGigabytes(_file),
+    };
+    for (const std::string& bytes : files) {
+        std::ofstream(_file, std::ios::binary | std::ios::trunc) << bytes;
+        sqlite3_memory_highwater(true);
+        EXPECT_FALSE(SaveFile(_file).Read().IsWhole());
+        EXPECT_LE(sqlite3_memory_highwater(false), (4 << 20) + 2 * std::ssize(bytes));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <initializer_list>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -35,15 +37,27 @@ constexpr const char* kSuffixes[] = {"", kJournalSuffix, "-wal", "-shm"};
 
 /// The most of a file and what lies beside it that is copied to keep it as it was. The game's own saves hold a few
 /// dozen kilobytes.
-constexpr std::uintmax_t kMostKeptBytes = 64 << 20;
+constexpr std::uintmax_t kMostKeptBytes = kMostSaveBytes;
 
 /// Of a damaged file, how much is read for its rows: many times what any save holds, and read in well under a second.
 /// The rest is left in the file that is set aside.
 constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
 
-/// The most of the heap that SQLite may hold at once. The game's files hold some dozens of kilobytes, and its pages of
-/// them at hand take 2 MB at most.
-constexpr sqlite3_int64 kMostHeldBySqlite = 4 << 20;
+// What bounds SQLite's memory. A damaged cell may claim gigabytes, and to follow it SQLite makes a table of its
+// overflow pages, eight bytes for each page claimed, before it finds the file shorter: 4 MB for a claim of 2 GB in
+// pages of 4 KB, 64 MB in pages of 512 bytes, of a file of a few kilobytes. SQLITE_LIMIT_LENGTH does not stop that, as
+// the table is made for the whole claim when only a column of it is read. So the heap that SQLite may hold is the sum
+// of what each open connection may need:
+// - kSqliteBase, for the pages it keeps at hand (2 MB of them, and 3 MB with their headers when they are small) and
+//   the rest of a connection;
+// - the bytes of the file and of what lies beside it, and a sixteenth more: of them SQLite holds one value at a time
+//   when reading, and when writing the one that it replaces, with its table of the overflow pages that the value lies
+//   in, a sixtieth of it at most;
+// - twice the bytes of the changes that it writes, which it copies as they are bound and again as a record.
+// A sound file meets none of that, as nothing it holds is longer than itself. Past it, SQLite fails as if out of
+// memory: damage when a file is read, and a refused write when it is written. Each part is counted up to
+// kMostSaveBytes, which no value may pass (SQLITE_LIMIT_LENGTH), so that a file far larger is no less bounded.
+constexpr sqlite3_int64 kSqliteBase = 4 << 20;
 
 /// What reading a file may cost SQLite, in steps of its machine: a fixed allowance for the list of tables and the
 /// statements, then so many a byte, and no more than so many a row of the most that a save holds. Checking a file and
@@ -115,29 +129,33 @@ public:
     Statement(sqlite3* database, const char* sql) : _database(database) {
         if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail(_database);
     }
+    // What finalizing tells is what the last step told, which was checked as it came.
     ~Statement() { sqlite3_finalize(_statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // A value that SQLite cannot take fails here, and so never goes into the file as nothing.
     void BindText(int index, const std::string& text) {
-        sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        Check(sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     }
     void BindBlob(int index, const std::string& bytes) {
-        sqlite3_bind_blob64(_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+        Check(sqlite3_bind_blob64(_statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
     }
-    void BindNumber(int index, std::int64_t number) { sqlite3_bind_int64(_statement, index, number); }
+    void BindNumber(int index, std::int64_t number) { Check(sqlite3_bind_int64(_statement, index, number)); }
 
     /// False, and ready to run again, once there are no more rows.
     bool Step() {
         const int result = sqlite3_step(_statement);
         if (result == SQLITE_ROW) return true;
         if (result != SQLITE_DONE) Fail(_database);
-        sqlite3_reset(_statement);
+        Check(sqlite3_reset(_statement));
         return false;
     }
 
     std::string Bytes(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+        // Nothing is an empty value or NULL, unless SQLite had no room for it.
+        if (!bytes && sqlite3_errcode(_database) == SQLITE_NOMEM) Fail(_database);
         return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
     }
     std::int64_t Number(int column) const { return sqlite3_column_int64(_statement, column); }
@@ -147,6 +165,10 @@ public:
     }
 
 private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) Fail(result, sqlite3_system_errno(_database), sqlite3_errmsg(_database));
+    }
+
     sqlite3* _database;
     sqlite3_stmt* _statement = nullptr;
 };
@@ -188,6 +210,61 @@ int SpendSteps(void* stepsLeft) {
     if (left < kStepsPerCall) return 1;
     left -= kStepsPerCall;
     return 0;
+}
+
+/// The bytes of the file at `path` and of what lies beside it.
+std::uintmax_t BytesAt(const fs::path& path) {
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : kSuffixes) {
+        std::error_code missing;
+        if (const std::uintmax_t size = fs::file_size(WithSuffix(path, suffix), missing); !missing) bytes += size;
+    }
+    return bytes;
+}
+
+/// Of the file at `path` and what lies beside it, the bytes once the file takes `fileBytes`, if it takes fewer now.
+std::uintmax_t BytesOnceAtLeast(const fs::path& path, std::uintmax_t fileBytes) {
+    std::error_code missing;
+    const std::uintmax_t now = fs::file_size(path, missing);
+    return BytesAt(path) + (missing ? fileBytes : std::max(fileBytes, now) - now);
+}
+
+/// Of each open connection, the heap that SQLite may hold for it; their sum is its limit, and none while none is open.
+std::mutex heapMutex;
+std::map<sqlite3*, sqlite3_int64> heapAllowed;
+sqlite3_int64 heapAllowedInAll = 0;
+
+void Allow(sqlite3* database, sqlite3_int64 bytes) {
+    const std::lock_guard lock(heapMutex);
+    heapAllowed.emplace(database, bytes);
+    sqlite3_hard_heap_limit64(heapAllowedInAll += bytes);
+}
+
+int Close(sqlite3* database) {
+    const int result = sqlite3_close(database);
+    const std::lock_guard lock(heapMutex);
+    if (const auto found = heapAllowed.find(database); found != heapAllowed.end()) {
+        sqlite3_hard_heap_limit64(heapAllowedInAll -= found->second);
+        heapAllowed.erase(found);
+    }
+    return result;
+}
+
+/// Refuses to commit a write that would leave more of the file, and of what lies beside it while it is committed, than
+/// a start reads: the file as it will be, and the journal as it is, which holds every page before it changes. With a
+/// log beside the file instead, every page may yet go into it.
+void RequireRoom(sqlite3* database, const fs::path& path) {
+    Statement pages(database, "SELECT page_count, page_size FROM pragma_page_count(), pragma_page_size()");
+    if (!pages.Step()) throw std::runtime_error("the file's size cannot be told");
+    const auto count = static_cast<std::uintmax_t>(pages.Number(0));
+    const auto size = static_cast<std::uintmax_t>(pages.Number(1));
+    std::uintmax_t bytes = BytesOnceAtLeast(path, count * size);
+    // Each page in a log has a header of 24 bytes, and the log one of 32.
+    if (Answers(database, "PRAGMA journal_mode", "wal")) bytes += count * (size + 24) + 32;
+    if (bytes > kMostSaveBytes) {
+        throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the saved game would take {} bytes, and it may take {}",
+                                                              bytes, kMostSaveBytes));
+    }
 }
 
 SaveState StateOf(sqlite3* database) {
@@ -381,28 +458,43 @@ void SaveFile::Write(const SaveChanges& changes, const std::function<bool()>& gi
 }
 
 void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool()>& givesUp) {
+    std::vector<std::string> encoded;
+    std::uintmax_t changeBytes = 0;
+    for (const auto& [key, value] : changes) {
+        encoded.push_back(value ? EncodeValue(key, *value) : std::string());
+        changeBytes += key.size() + encoded.back().size();
+    }
+    // Before the room is known exactly: the file will hold every new value, and the game never makes it shorter.
+    if (BytesOnceAtLeast(_path, changeBytes) > kMostSaveBytes) {
+        throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the changes of {} bytes would make the saved game take "
+                                                              "more than the {} that it may",
+                                                              changeBytes, kMostSaveBytes));
+    }
     if (!fs::exists(_path)) Create();
 
     // Closing the database rolls back whatever a failure has left open.
-    const Database database = Open(_path, SQLITE_OPEN_READWRITE);
+    const Database database = Open(_path, SQLITE_OPEN_READWRITE, changeBytes);
     LockWait wait{std::chrono::steady_clock::now() + kWriteLockWait, givesUp};
-    sqlite3_busy_handler(database.get(), WaitForLock, &wait);
+    if (sqlite3_busy_handler(database.get(), WaitForLock, &wait) != SQLITE_OK) Fail(database.get());
     Statement put(database.get(), "REPLACE INTO entries VALUES(?, ?, ?)");
     Statement erase(database.get(), "DELETE FROM entries WHERE key = ?");
     Execute(database.get(), "BEGIN IMMEDIATE");
+    auto bytes = encoded.begin();
     for (const auto& [key, value] : changes) {
         Statement& statement = value ? put : erase;
         statement.BindText(1, key);
         if (value) {
-            const std::string encoded = EncodeValue(key, *value);
-            statement.BindBlob(2, encoded);
-            statement.BindNumber(3, Checksum(key, encoded));
+            statement.BindBlob(2, *bytes);
+            statement.BindNumber(3, Checksum(key, *bytes));
         }
         statement.Step();
+        // What is written is copied into SQLite, and needs no room here any more.
+        std::string().swap(*bytes++);
     }
     Execute(database.get(),
             "UPDATE seal SET total = (SELECT coalesce(sum(checksum), 0) FROM entries) WHERE rowid = 1;"
             "REPLACE INTO seal(rowid, total) VALUES(2, (SELECT count(*) FROM entries))");
+    RequireRoom(database.get(), _path);
     const SaveState state = StateOf(database.get());
     Execute(database.get(), "COMMIT");
     _state = state;
@@ -427,14 +519,19 @@ fs::path SaveFile::SetAside() {
     return aside;
 }
 
-SaveFile::Database SaveFile::Open(const fs::path& path, int flags) {
-    // A damaged cell may claim gigabytes, and SQLite makes room to follow them before it finds the file shorter. The
-    // game's own files need a few hundred kilobytes; past the limit SQLite fails as if out of memory: damage.
-    sqlite3_hard_heap_limit64(kMostHeldBySqlite);
+SaveFile::Database SaveFile::Open(const fs::path& path, int flags, std::uintmax_t changeBytes) {
+    const auto upToTheMost = [](std::uintmax_t bytes) {
+        return static_cast<sqlite3_int64>(std::min(bytes, kMostSaveBytes));
+    };
+    const sqlite3_int64 fileBytes = upToTheMost(BytesAt(path));
+    const sqlite3_int64 allowed = kSqliteBase + fileBytes + fileBytes / 16 + 2 * upToTheMost(changeBytes);
+    // What SQLite may hold for this connection, as kSqliteBase tells.
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
-    Database database(opened, sqlite3_close);
+    Database database(opened, Close);
+    if (opened) Allow(opened, allowed);
     if (result != SQLITE_OK) Fail(result, opened ? sqlite3_system_errno(opened) : 0, sqlite3_errstr(result));
+    sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, static_cast<int>(kMostSaveBytes));
     // Whatever is deleted or replaced is written over, so that no old copy of a value is left to be salvaged.
     Execute(opened, "PRAGMA secure_delete = ON");
     return database;

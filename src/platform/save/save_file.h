@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,11 @@
 struct sqlite3;
 
 namespace platform {
+
+/// The most that the save file and what lies beside it may hold, all told. Whatever the game writes stays within it,
+/// and so does what it keeps aside, so that the next start reads either back whole; a write that would go past it is
+/// refused.
+constexpr std::uintmax_t kMostSaveBytes = std::uintmax_t{64} << 20;
 
 /// New values by key; nothing for a key that was deleted.
 using SaveChanges = std::map<std::string, std::optional<SaveValue>>;
@@ -76,7 +82,8 @@ public:
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-    static Database Open(const std::filesystem::path& path, int flags);
+    /// SQLite may hold what reading the file and what lies beside it takes, and writing `changeBytes` more.
+    static Database Open(const std::filesystem::path& path, int flags, std::uintmax_t changeBytes = 0);
     SaveContents ReadInPlace();
     /// False when the file and what is beside it are too big to copy.
     bool KeepAsItWas();

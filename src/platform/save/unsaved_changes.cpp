@@ -28,9 +28,10 @@ constexpr std::string_view kMark = "Quorvel unsaved changes 2\n";
 constexpr std::string_view kFirstMark = "Quorvel unsaved changes 1\n";
 constexpr const char* kFileName = "save.db.unsaved";
 
-// A file of every value that a player's save holds takes less than a hundred kilobytes. One far larger is not read, so
-// that whatever lies there, a start takes little time and memory.
-constexpr std::uintmax_t kMostBytes = 1 << 20;
+// As much as the save file may hold, so that whatever it refuses can be kept, and is read back whole. A file of every
+// value that a player's save holds takes less than a hundred kilobytes, and one larger than this is not the game's: it
+// is not read, so that whatever lies there, a start takes time and memory in proportion to what it reads.
+constexpr std::uintmax_t kMostBytes = kMostSaveBytes;
 
 void Put(std::string& bytes, std::uint64_t number, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i & 0xff);
