@@ -138,10 +138,11 @@ void App::ReportSetAside() {
     }
     for (const auto& [trouble, path] : store.KeptFilesLeft()) {
         using enum platform::KeptTrouble;
-        const platform::Notice notice = trouble == Damaged    ? KeptDamaged
-                                        : trouble == Outdated ? KeptOutdated
-                                        : trouble == Foreign  ? KeptForeign
-                                                              : KeptUnreadable;
+        const platform::Notice notice = trouble == Damaged     ? KeptDamaged
+                                        : trouble == Outdated  ? KeptOutdated
+                                        : trouble == Unmatched ? KeptUnmatched
+                                        : trouble == Foreign   ? KeptForeign
+                                                               : KeptUnreadable;
         lines.push_back({notice, path, ""});
     }
     platform::ShowNoticesInTurn(std::move(lines));

@@ -10,10 +10,10 @@ namespace {
 constexpr float kNoticeSec = 6;
 
 /// The label of each Notice.
-constexpr std::string_view kNoticeLabels[] = {"Shared",          "ShareFailed",    "SaveFailing",    "SaveLocked",
-                                              "SaveDiskFull",    "SaveNotAllowed", "SaveResumed",    "SaveSetAside",
-                                              "SaveValuesReset", "SavePartlyLost", "SaveMended",     "KeptDamaged",
-                                              "KeptOutdated",    "KeptForeign",    "KeptUnreadable", "LinkUnset"};
+constexpr std::string_view kNoticeLabels[] = {
+    "Shared",       "ShareFailed",   "SaveFailing",     "SaveLocked",     "SaveDiskFull", "SaveNotAllowed",
+    "SaveResumed",  "SaveSetAside",  "SaveValuesReset", "SavePartlyLost", "SaveMended",   "KeptDamaged",
+    "KeptOutdated", "KeptUnmatched", "KeptForeign",     "KeptUnreadable", "LinkUnset"};
 
 }  // namespace
 

@@ -26,6 +26,7 @@ enum class Notice {
     SaveMended,
     KeptDamaged,
     KeptOutdated,
+    KeptUnmatched,
     KeptForeign,
     KeptUnreadable,
     LinkUnset

@@ -38,6 +38,7 @@ struct SaveOutcome {
 enum class KeptTrouble {
     Damaged,     ///< Or too large to be a file of them: set aside.
     Outdated,    ///< Made to the save file as it was before it was written since: set aside.
+    Unmatched,   ///< Made to the save file as it may or may not have been before it lost its seal and rows: set aside.
     Foreign,     ///< Of another save file: left as it is.
     Unreadable,  ///< The game may not read it, or the disk fails: left as it is.
 };

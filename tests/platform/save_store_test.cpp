@@ -1353,7 +1353,7 @@ TEST_F(SaveStoreTest, PagesOfASizeThatTheHeaderGetsWrongOrNoLongerGivesAreReadAs
     }
 }
 
-TEST_F(SaveStoreTest, KeptChangesGoInOverASaveDamagedAfterThemWhileItsSealCanBeRead) {
+TEST_F(SaveStoreTest, KeptChangesGoInOverASaveDamagedAfterThemWhileItsSealOrAllItsRowsCanBeRead) {
     SaveOneOfEach();
     {
         SaveStore store(_folder.Path());
@@ -1386,13 +1386,13 @@ TEST_F(SaveStoreTest, KeptChangesGoInOverASaveDamagedAfterThemWhileItsSealCanBeR
     struct Damage {
         std::string what;
         std::string bytes;
-        bool isSealLost;
+        bool isLostWithRows;  ///< The seal, and rows besides.
     };
     std::vector<Damage> damages;
     for (std::size_t page = 1; page <= pageCount; ++page) {
         std::string bytes = saved;
         bytes.replace((page - 1) * kPage, kPage, kPage, '\0');
-        damages.push_back({fmt::format("page {} zeroed", page), bytes, page == sealPage});
+        damages.push_back({fmt::format("page {} zeroed", page), bytes, false});
     }
     for (const std::size_t size : {sealPage * kPage, sealPage * kPage + 100, saved.size() / 2, saved.size() - kPage,
                                    saved.size() - 1, std::size_t{kPage * 2}}) {
@@ -1405,11 +1405,11 @@ TEST_F(SaveStoreTest, KeptChangesGoInOverASaveDamagedAfterThemWhileItsSealCanBeR
         std::ofstream(_file, std::ios::binary) << damage.bytes;
         std::ofstream(keptIn, std::ios::binary) << kept;
         const SaveStore store(_folder.Path());
-        // Whatever else was lost, the purchase is whole, and only a save whose seal is gone cannot tell that it was
-        // made to it.
-        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !damage.isSealLost);
-        if (damage.isSealLost) {
-            EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Outdated)));
+        // Whatever else was lost, the purchase is whole. A save whose seal is gone is told by the sum of its rows, and
+        // only one that has lost rows as well cannot tell that it was made to it.
+        EXPECT_EQ(store.GetBool("purchasedCharaPenguin"), !damage.isLostWithRows);
+        if (damage.isLostWithRows) {
+            EXPECT_THAT(store.KeptFilesLeft(), ElementsAre(Field(&KeptFile::trouble, KeptTrouble::Unmatched)));
         } else {
             EXPECT_EQ(store.GetInt("coin"), kCoinsBefore - 100);
             EXPECT_THAT(store.KeptFilesLeft(), IsEmpty());

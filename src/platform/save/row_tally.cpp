@@ -90,6 +90,11 @@ std::vector<std::size_t> RowTally::ChooseBySeal(const std::vector<Copies>& doubt
     return std::vector<std::size_t>(doubtful.size(), 0);
 }
 
+SaveState RowTally::StateOfRows() const {
+    const auto count = static_cast<std::int64_t>(_contents.values.size()) + _contents.damagedCount;
+    return {.hasFile = true, .total = _total, .count = count, .isOfRows = true};
+}
+
 SaveContents RowTally::Contents(bool isSound) {
     const bool isSealMet = _seals.contains(_total) || _seals.contains(_totalIfSumsDamaged);
     _contents.isSound = isSound;

@@ -27,6 +27,9 @@ public:
     /// their logarithm.
     void TakeIn(const Salvage& salvage);
 
+    /// The seal that the rows read so far would meet, for a file whose own seal is lost.
+    SaveState StateOfRows() const;
+
     /// What was read; `isSound` when the file's structure is.
     SaveContents Contents(bool isSound);
 

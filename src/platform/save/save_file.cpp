@@ -438,6 +438,8 @@ SaveContents SaveFile::ReadInPlace() {
             const Salvage salvage = SalvageRows(engine::ReadFileStart(_path, kMostSalvagedBytes));
             tally.TakeIn(salvage);
             if (!isStateKnown) _state = StateOfSeal(salvage);
+            // With the seal gone as well, the rows tell which writing of the file they are, while all of them are left.
+            if (!_state.total) _state = tally.StateOfRows();
         } catch (const std::runtime_error&) {
             // Then only what the database gave is kept.
         }

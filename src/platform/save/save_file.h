@@ -50,8 +50,13 @@ struct SaveState {
     bool hasFile = false;
     std::optional<std::int64_t> total;
     std::optional<std::int64_t> count;
+    /// Of a damaged file whose seal is lost too: the total and the count are those of the rows that are left, and
+    /// meet the seal as it was only while no row has gone.
+    bool isOfRows = false;
 
-    bool operator==(const SaveState&) const = default;
+    bool operator==(const SaveState& other) const {
+        return hasFile == other.hasFile && total == other.total && count == other.count;
+    }
 };
 
 /// The SQLite database behind the store. Each row carries a checksum and the file the sum of them all, so that a value

@@ -246,9 +246,11 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_
     };
     const auto leave = [&](const fs::path& file, KeptTrouble trouble, std::string_view why) {
         fs::path now = file;
-        if (trouble == KeptTrouble::Damaged || trouble == KeptTrouble::Outdated) {
+        if (trouble == KeptTrouble::Damaged || trouble == KeptTrouble::Outdated || trouble == KeptTrouble::Unmatched) {
             try {
-                now = SetAside(file, trouble == KeptTrouble::Damaged ? "unreadable" : "older");
+                now = SetAside(file, trouble == KeptTrouble::Damaged    ? "unreadable"
+                                     : trouble == KeptTrouble::Outdated ? "older"
+                                                                        : "unmatched");
             } catch (const std::system_error& error) {
                 engine::LogError("{} cannot be set aside: {}", file.string(), error.what());
             }
@@ -284,6 +286,10 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_
         } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile) &&
                    !isOfThisWriting(*kept, file)) {
             leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
+        } else if (isOlder(*kept, keptAt) && !isIn(kept->changes) && kept->state && state.isOfRows) {
+            // The save lost its seal and rows with it, so whether they are older cannot be told.
+            leave(file, KeptTrouble::Unmatched,
+                  fmt::format("cannot be told to be of {} as it is, which lost its seal and rows", _saveFile.string()));
         } else if (isOlder(*kept, keptAt) && !isIn(kept->changes)) {
             leave(file, KeptTrouble::Outdated,
                   fmt::format("were made before {} was written again", _saveFile.string()));
