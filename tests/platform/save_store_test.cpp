@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -535,17 +536,29 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAsItWasWithWhatLayBesideIt) {
     }
 }
 
-TEST_F(SaveStoreTest, AFileTooBigToBeTheGamesOwnIsSetAsideWithItsJournalUnread) {
+// One too big to copy first is opened as it is, as it would be with nothing beside it, and is no less read whole.
+TEST_F(SaveStoreTest, AFileTooBigToCopyBesideAJournalIsReadAsItIs) {
     constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
-    std::ofstream(_file).close();
-    fs::resize_file(_file, kSize);
-    std::ofstream(_file.string() + "-journal") << "journal";
-    const SaveStore store(_folder.Path());
-    EXPECT_EQ(store.KeptCount(), 0);
-    EXPECT_EQ(fs::file_size(store.SetAsideFile()), kSize);
-    EXPECT_EQ(engine::ReadFile(store.SetAsideFile() + "-journal"), "journal");
-    EXPECT_EQ(std::distance(fs::directory_iterator(_folder.Path()), {}), 2);
-    engine::TakeWarnings();
+    for (const bool isGood : {true, false}) {
+        SCOPED_TRACE(isGood ? "a good save made that long" : "zeros");
+        if (isGood) {
+            SaveOneOfEach();
+        } else {
+            std::ofstream(_file).close();
+        }
+        fs::resize_file(_file, kSize);
+        std::ofstream(_file.string() + "-journal") << "journal";
+        {
+            const SaveStore store(_folder.Path());
+            EXPECT_EQ(HasOneOfEach(store), isGood);
+            EXPECT_EQ(store.SetAsideFile().empty(), isGood);
+            if (!isGood) {
+                EXPECT_EQ(fs::file_size(store.SetAsideFile()), kSize);
+            }
+        }
+        EXPECT_THAT(engine::TakeWarnings(), Contains(HasSubstr("too big to be copied before it is opened")));
+        for (const fs::path& left : fs::directory_iterator(_folder.Path())) fs::remove(left);
+    }
 }
 
 // A journal or log too big to copy is not the game's own: it is renamed out of the way as it is, and the save beside it
@@ -557,7 +570,7 @@ TEST_F(SaveStoreTest, AJournalTooBigToBeTheGamesOwnIsPutAsideAndTheSaveRead) {
         std::vector<std::string> earlier;                            ///< Names already taken.
         std::vector<std::pair<std::string, std::string>> renamed;    ///< From suffix to name.
     };
-    constexpr std::uintmax_t kBig = std::uintmax_t{65} << 20;
+    constexpr std::uintmax_t kBig = kMostBesideBytes + 1;
     const Case cases[] = {
         {"journal", {{"-journal", kBig}}, {}, {{"-journal", "save.db-journal.too-big-1"}}},
         {"log",
@@ -1542,6 +1555,17 @@ TEST_F(SaveStoreTest, ASoundSaveOfLargeValuesIsReadBackWholeAndSoAreTheyWhenKept
             start();
             {
                 SaveStore store(_folder.Path());
+                store.SetString("large", large);
+                EXPECT_TRUE(store.Commit().IsSaved());
+            }
+            expectWhole();
+            // And replaced by another as long, whose write holds the pages of the first in its journal.
+            {
+                SaveStore store(_folder.Path());
+                std::string other = large;
+                std::ranges::reverse(other);
+                store.SetString("large", other);
+                EXPECT_TRUE(store.Commit().IsSaved());
                 store.SetString("large", large);
                 EXPECT_TRUE(store.Commit().IsSaved());
             }

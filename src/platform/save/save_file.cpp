@@ -35,10 +35,6 @@ constexpr const char* kCopySuffix = ".as-it-was";
 /// The file itself, and what lies beside it while another program writes it or after a write was cut short.
 constexpr const char* kSuffixes[] = {"", kJournalSuffix, "-wal", "-shm"};
 
-/// The most of a file and what lies beside it that is copied to keep it as it was. The game's own saves hold a few
-/// dozen kilobytes.
-constexpr std::uintmax_t kMostKeptBytes = kMostSaveBytes;
-
 /// Of a damaged file, how much is read for its rows: many times what any save holds, and read in well under a second.
 /// The rest is left in the file that is set aside.
 constexpr std::size_t kMostSalvagedBytes = std::size_t{64} << 20;
@@ -222,13 +218,6 @@ std::uintmax_t BytesAt(const fs::path& path) {
     return bytes;
 }
 
-/// Of the file at `path` and what lies beside it, the bytes once the file takes `fileBytes`, if it takes fewer now.
-std::uintmax_t BytesOnceAtLeast(const fs::path& path, std::uintmax_t fileBytes) {
-    std::error_code missing;
-    const std::uintmax_t now = fs::file_size(path, missing);
-    return BytesAt(path) + (missing ? fileBytes : std::max(fileBytes, now) - now);
-}
-
 /// Of each open connection, the heap that SQLite may hold for it; their sum is its limit, and none while none is open.
 std::mutex heapMutex;
 std::map<sqlite3*, sqlite3_int64> heapAllowed;
@@ -250,7 +239,7 @@ int Close(sqlite3* database) {
     return result;
 }
 
-/// Refuses to commit a write that would leave more of the file, and of what lies beside it while it is committed, than
+/// Refuses to commit a write that would leave more of the file, or of what lies beside it while it is committed, than
 /// a start reads: the file as it will be, and the journal as it is, which holds every page before it changes. With a
 /// log beside the file instead, every page may yet go into it.
 void RequireRoom(sqlite3* database, const fs::path& path) {
@@ -258,12 +247,17 @@ void RequireRoom(sqlite3* database, const fs::path& path) {
     if (!pages.Step()) throw std::runtime_error("the file's size cannot be told");
     const auto count = static_cast<std::uintmax_t>(pages.Number(0));
     const auto size = static_cast<std::uintmax_t>(pages.Number(1));
-    std::uintmax_t bytes = BytesOnceAtLeast(path, count * size);
+    const bool isLogged = Answers(database, "PRAGMA journal_mode", "wal");
+    std::error_code missing;
+    std::uintmax_t beside = fs::file_size(WithSuffix(path, isLogged ? "-wal" : kJournalSuffix), missing);
+    if (missing) beside = 0;
     // Each page in a log has a header of 24 bytes, and the log one of 32.
-    if (Answers(database, "PRAGMA journal_mode", "wal")) bytes += count * (size + 24) + 32;
-    if (bytes > kMostSaveBytes) {
-        throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the saved game would take {} bytes, and it may take {}",
-                                                              bytes, kMostSaveBytes));
+    if (isLogged) beside += count * (size + 24) + 32;
+    if (count * size > kMostSaveBytes || beside > kMostBesideBytes) {
+        throw SaveFileTrouble(
+            SaveTrouble::Other,
+            fmt::format("the saved game would take {} bytes and {} beside it, and it may take {} and {}", count * size,
+                        beside, kMostSaveBytes, kMostBesideBytes));
     }
 }
 
@@ -280,7 +274,7 @@ void SetAsideTooBig(const fs::path& file, std::initializer_list<const char*> suf
     const auto isTooBig = [&](const char* suffix) {
         std::error_code missing;
         const std::uintmax_t bytes = fs::file_size(WithSuffix(file, suffix), missing);
-        return !missing && bytes > kMostKeptBytes;
+        return !missing && bytes > kMostBesideBytes;
     };
     if (std::ranges::none_of(suffixes, isTooBig)) return;
 
@@ -328,18 +322,15 @@ SaveContents SaveFile::Read() {
     _asItWas = WithSuffix(_path, kCopySuffix);
     DropCopy();
 
-    // A journal or log too big to copy is not the game's own, which holds a few dozen kilobytes: it goes out of the way
-    // unread, and the file is opened as it is.
+    // A journal or log larger than any write of the game leaves is not the game's own: it goes out of the way unread,
+    // and the file is opened as it is.
     SetAsideTooBig(_path, {kJournalSuffix});
     SetAsideTooBig(_path, {"-wal", "-shm"});
 
     // Opening the file replays a journal or log beside it into it, and removes them. So a copy of them all is kept
-    // first, until the file is known to be whole, and a damaged one is set aside as it was. Files too big for that
-    // cannot be the game's own, and are not opened at all.
+    // first, until the file is known to be whole, and a damaged one is set aside as it was.
     const fs::path beside[] = {WithSuffix(_path, kJournalSuffix), WithSuffix(_path, "-wal")};
-    if (std::ranges::any_of(beside, [](const fs::path& path) { return fs::exists(path); }) && !KeepAsItWas()) {
-        return {.isSound = false};
-    }
+    if (std::ranges::any_of(beside, [](const fs::path& path) { return fs::exists(path); })) KeepAsItWas();
     try {
         SaveContents contents = ReadInPlace();
         if (contents.IsWhole()) DropCopy();
@@ -350,14 +341,15 @@ SaveContents SaveFile::Read() {
     }
 }
 
-bool SaveFile::KeepAsItWas() {
-    std::uintmax_t size = 0;
-    for (const char* suffix : kSuffixes) {
-        std::error_code missing;
-        const std::uintmax_t bytes = fs::file_size(WithSuffix(_path, suffix), missing);
-        if (!missing) size += bytes;
+void SaveFile::KeepAsItWas() {
+    // A file larger than the game writes is not copied, as a sparse one may claim terabytes: it is read as it is, as
+    // one without a journal would be, and set aside as it is after opening if it is damaged. What is beside it is
+    // bounded.
+    std::error_code missing;
+    if (const std::uintmax_t size = fs::file_size(_path, missing); missing || size > kMostSaveBytes) {
+        engine::LogWarning("The saved game is too big to be copied before it is opened, and is opened as it is");
+        return;
     }
-    if (size > kMostKeptBytes) return false;
 
     _asItWas = WithSuffix(_path, kCopySuffix);
     try {
@@ -371,7 +363,6 @@ bool SaveFile::KeepAsItWas() {
         engine::LogWarning("The saved game cannot be copied before it is opened ({})", error.code().message());
         DropCopy();
     }
-    return true;
 }
 
 void SaveFile::DropCopy() {
@@ -467,7 +458,9 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool
         changeBytes += key.size() + encoded.back().size();
     }
     // Before the room is known exactly: the file will hold every new value, and the game never makes it shorter.
-    if (BytesOnceAtLeast(_path, changeBytes) > kMostSaveBytes) {
+    std::error_code missing;
+    const std::uintmax_t fileBytes = fs::file_size(_path, missing);
+    if (std::max(missing ? 0 : fileBytes, changeBytes) > kMostSaveBytes) {
         throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the changes of {} bytes would make the saved game take "
                                                               "more than the {} that it may",
                                                               changeBytes, kMostSaveBytes));

@@ -14,10 +14,12 @@ struct sqlite3;
 
 namespace platform {
 
-/// The most that the save file and what lies beside it may hold, all told. Whatever the game writes stays within it,
-/// and so does what it keeps aside, so that the next start reads either back whole; a write that would go past it is
-/// refused.
+/// The most that the save file may hold. Whatever the game writes stays within it, and so does what it keeps aside, so
+/// that the next start reads either back whole; a write that would go past it is refused.
 constexpr std::uintmax_t kMostSaveBytes = std::uintmax_t{64} << 20;
+
+/// And its journal or log while a write is made: every page of the file as it was, with a header of some bytes each.
+constexpr std::uintmax_t kMostBesideBytes = kMostSaveBytes + kMostSaveBytes / 16;
 
 /// New values by key; nothing for a key that was deleted.
 using SaveChanges = std::map<std::string, std::optional<SaveValue>>;
@@ -90,8 +92,7 @@ private:
     /// SQLite may hold what reading the file and what lies beside it takes, and writing `changeBytes` more.
     static Database Open(const std::filesystem::path& path, int flags, std::uintmax_t changeBytes = 0);
     SaveContents ReadInPlace();
-    /// False when the file and what is beside it are too big to copy.
-    bool KeepAsItWas();
+    void KeepAsItWas();
     void DropCopy();
     void WriteOrThrow(const SaveChanges& changes, const std::function<bool()>& givesUp);
     void Create() const;
