@@ -202,13 +202,16 @@ TEST_F(SaveStoreTest, AHugeFileStartsWithWhatItHoldsOrIsSetAside) {
         SCOPED_TRACE(what);
         std::ofstream(_file, std::ios::binary | std::ios::trunc) << start;
         fs::resize_file(_file, std::uintmax_t{64} << 30);
-        const SaveStore store(_folder.Path());
+        SaveStore store(_folder.Path());
         EXPECT_EQ(HasOneOfEach(store), !start.empty());
         EXPECT_EQ(store.SetAsideFile().empty(), !isSetAside);
         if (isSetAside) {
             EXPECT_THAT(engine::TakeWarnings(), ElementsAre(HasSubstr("set aside")));
             fs::remove(store.SetAsideFile());
         }
+        // And it is written as any other, as what it holds is a save's worth.
+        store.SetInt("coin", 1);
+        EXPECT_TRUE(store.Commit().IsSaved());
     }
 }
 

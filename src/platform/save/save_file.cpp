@@ -457,10 +457,9 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool
         encoded.push_back(value ? EncodeValue(key, *value) : std::string());
         changeBytes += key.size() + encoded.back().size();
     }
-    // Before the room is known exactly: the file will hold every new value, and the game never makes it shorter.
-    std::error_code missing;
-    const std::uintmax_t fileBytes = fs::file_size(_path, missing);
-    if (std::max(missing ? 0 : fileBytes, changeBytes) > kMostSaveBytes) {
+    // Before the room is known exactly, which the database's own size tells, not the file's, which may be longer: the
+    // file will hold every new value.
+    if (changeBytes > kMostSaveBytes) {
         throw SaveFileTrouble(SaveTrouble::Other, fmt::format("the changes of {} bytes would make the saved game take "
                                                               "more than the {} that it may",
                                                               changeBytes, kMostSaveBytes));
