@@ -228,10 +228,15 @@ inline File Make(Shape shape, std::size_t size, std::size_t pageSize = kPageSize
         }
         case Shape::SealFlood: {
             brokenRoot();
+            // As many of the keys as the page holds, in small pages fewer.
             std::vector<std::string> cells;
+            std::size_t used = 8;
             for (int index = 0; index < 12; ++index) {
                 const std::string key = fmt::format("twice.{:02}", index);
-                for (const int value : {1, 2}) cells.push_back(LeafCell(RowRecord(key, value)));
+                const std::string first = LeafCell(RowRecord(key, 1));
+                const std::string second = LeafCell(RowRecord(key, 2));
+                if ((used += first.size() + second.size() + 4) > pageSize) break;
+                cells.insert(cells.end(), {first, second});
                 file.keys.insert(key);
             }
             pages[5] = PageOf(pageSize, kIndexLeaf, cells, cells.size());
