@@ -255,13 +255,13 @@ bool IsShallow(const fs::path& path, std::size_t pageSize, std::uint32_t pageCou
                const std::vector<std::uint32_t>& roots) {
     const RawFile file(path);
     if (!file.IsOpen()) throw std::runtime_error(fmt::format("{} cannot be read to walk its trees", path.string()));
-    // Each frame of the log: a header of 24 bytes that begins with the page's number, then the page.
+    // Each frame of the log: a header of 24 bytes that begins with the page's number, then the page. A log larger
+    // than the game's own was set aside before the file was opened.
     const RawFile log(WithSuffix(path, "-wal"));
     std::unordered_multimap<std::uint32_t, std::uint64_t> inLog;
     std::size_t logPageSize = 0;
     if (std::error_code missing; log.IsOpen()) {
-        const std::uint64_t logSize =
-            std::min<std::uint64_t>(fs::file_size(WithSuffix(path, "-wal"), missing), kMostKeptBytes);
+        const std::uint64_t logSize = fs::file_size(WithSuffix(path, "-wal"), missing);
         logPageSize = BigEndian(log.Read(0, 32), 8, 4);
         if (!missing && logPageSize >= 512 && logPageSize <= 65536) {
             for (std::uint64_t at = 32; at + 24 + logPageSize <= logSize; at += 24 + logPageSize) {
