@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "engine/base/files.h"
 #include "hostile_save.h"
@@ -45,6 +46,7 @@ inline std::optional<Shape> ShapeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+/// The page size of the real save, and of every shape unless another is asked for.
 inline constexpr std::size_t kPageSize = 4096;
 
 /// The values of the real save that every shape is made from.
@@ -71,13 +73,13 @@ enum PageType : char { kIndexInterior = 0x02, kTableInterior = 0x05, kIndexLeaf 
 
 /// A page of `type` whose cells lie at its end, and whose cell pointers name them in turn, `pointers` of them or as
 /// many as fit.
-inline std::string PageOf(char type, const std::vector<std::string>& cells, std::size_t pointers,
+inline std::string PageOf(std::size_t pageSize, char type, const std::vector<std::string>& cells, std::size_t pointers,
                           std::uint32_t rightChild = 0) {
     const bool isInterior = type == kIndexInterior || type == kTableInterior;
     const std::size_t headerSize = isInterior ? 12 : 8;
-    std::string page(kPageSize, '\0');
+    std::string page(pageSize, '\0');
     std::vector<std::size_t> at;
-    std::size_t contentAt = kPageSize;
+    std::size_t contentAt = pageSize;
     for (const std::string& cell : cells) {
         if (contentAt < headerSize + 2 * (at.size() + 1) + cell.size()) break;
         contentAt -= cell.size();
@@ -85,7 +87,7 @@ inline std::string PageOf(char type, const std::vector<std::string>& cells, std:
         at.push_back(contentAt);
     }
     // No more than SQLite lets a page list.
-    pointers = std::min({pointers, (contentAt - headerSize) / 2, (kPageSize - 8) / 6});
+    pointers = std::min({pointers, (contentAt - headerSize) / 2, (pageSize - 8) / 6});
     page[0] = type;
     Put(page, 3, pointers, 2);
     Put(page, 5, contentAt, 2);
@@ -94,7 +96,7 @@ inline std::string PageOf(char type, const std::vector<std::string>& cells, std:
     return page;
 }
 
-inline constexpr std::size_t kAllThatFit = kPageSize;
+inline constexpr std::size_t kAllThatFit = std::size_t{1} << 16;
 
 inline std::string InteriorCell(std::uint32_t child, const std::string& record) {
     std::string cell(4, '\0');
@@ -116,41 +118,52 @@ inline std::string RowRecord(const std::string& key, const platform::SaveValue& 
     return Record(key, platform::EncodeValue(key, value));
 }
 
-/// The pages of a save written by the game, of one page each for its list of tables, its entries and its seal.
-inline std::vector<std::string> RealSave() {
+/// The pages of a save written by the game, then given pages of `pageSize` as SQLite does, of one page each for its
+/// list of tables, its entries and its seal.
+inline std::vector<std::string> RealSave(std::size_t pageSize) {
     const TempFolder folder;
-    platform::SaveFile save(folder.Path() / "save.db");
+    const std::filesystem::path file = folder.Path() / "save.db";
+    platform::SaveFile save(file);
     platform::SaveChanges changes;
     for (const auto& [key, value] : kSaved) changes.emplace(key, value);
     save.Write(changes);
-    const std::string bytes = engine::ReadFile(folder.Path() / "save.db");
-    if (bytes.size() != 3 * kPageSize) throw std::logic_error("The real save is not of three pages");
+    if (pageSize != kPageSize) {
+        sqlite3* database = nullptr;
+        const std::string sql = fmt::format("PRAGMA page_size = {}; VACUUM", pageSize);
+        const bool isDone = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+                            sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(database);
+        if (!isDone) throw std::logic_error("The real save cannot be given other pages");
+    }
+    const std::string bytes = engine::ReadFile(file);
+    if (bytes.size() != 3 * pageSize) throw std::logic_error("The real save is not of three pages");
     std::vector<std::string> pages{std::string()};
-    for (std::size_t at = 0; at < bytes.size(); at += kPageSize) pages.push_back(bytes.substr(at, kPageSize));
+    for (std::size_t at = 0; at < bytes.size(); at += pageSize) pages.push_back(bytes.substr(at, pageSize));
     return pages;
 }
 
 }  // namespace detail
 
-/// A file of `shape` of `size` bytes, in whole pages of 4 KB and 80 of them at the least.
-inline File Make(Shape shape, std::size_t size) {
+/// A file of `shape` of `size` bytes, in whole pages of `pageSize` (a power of two from 512 to 65536) and 80 of them
+/// at the least.
+inline File Make(Shape shape, std::size_t size, std::size_t pageSize = kPageSize) {
     using namespace detail;
-    const std::uint32_t pageCount = std::max<std::uint32_t>(static_cast<std::uint32_t>(size / kPageSize), 80);
-    std::vector<std::string> pages = RealSave();
+    const std::uint32_t pageCount = std::max<std::uint32_t>(static_cast<std::uint32_t>(size / pageSize), 80);
+    std::vector<std::string> pages = RealSave(pageSize);
     const std::string realLeaf = pages[2];
     const std::string realSeal = pages[3];
-    pages.resize(pageCount + 1, std::string(kPageSize, '\0'));
+    pages.resize(pageCount + 1, std::string(pageSize, '\0'));
     File file;
     for (const auto& [key, value] : kSaved) file.keys.insert(key);
     // A real row: what an interior page of entries holds to divide its children.
     const std::string divider = RowRecord(kSaved[0].first, kSaved[0].second);
     const auto oneCellManyTimes = [&](char type, std::uint32_t child, const std::string& cell) {
-        return PageOf(type, {cell}, kAllThatFit, child);
+        return PageOf(pageSize, type, {cell}, kAllThatFit, child);
     };
     // The first table's root, with a child that lies past the file's end and, on its right, the real rows: SQLite
     // fails at once on it, and the page reader finds no whole tree.
     const auto brokenRoot = [&] {
-        pages[2] = PageOf(kIndexInterior, {InteriorCell(pageCount + 10, divider)}, 1, 4);
+        pages[2] = PageOf(pageSize, kIndexInterior, {InteriorCell(pageCount + 10, divider)}, 1, 4);
         pages[4] = realLeaf;
     };
     switch (shape) {
@@ -170,11 +183,11 @@ inline File Make(Shape shape, std::size_t size) {
                 const std::vector<std::uint32_t> below =
                     number < kLevels ? level(number + 1) : std::vector<std::uint32_t>{leaf};
                 std::vector<std::string> cells;
-                for (std::size_t index = 0; index < kPageSize / divider.size(); ++index) {
+                for (std::size_t index = 0; index < pageSize / divider.size(); ++index) {
                     cells.push_back(InteriorCell(below[index % below.size()], divider));
                 }
                 for (const std::uint32_t page : level(number)) {
-                    pages[page] = PageOf(kIndexInterior, cells, kAllThatFit, below[0]);
+                    pages[page] = PageOf(pageSize, kIndexInterior, cells, kAllThatFit, below[0]);
                 }
             }
             break;
@@ -200,7 +213,7 @@ inline File Make(Shape shape, std::size_t size) {
         }
         case Shape::Loop:
             pages[2] = oneCellManyTimes(kIndexInterior, 4, InteriorCell(4, divider));
-            pages[4] = PageOf(kIndexInterior, {InteriorCell(2, divider)}, kAllThatFit, 5);
+            pages[4] = PageOf(pageSize, kIndexInterior, {InteriorCell(2, divider)}, kAllThatFit, 5);
             pages[5] = realLeaf;
             break;
         case Shape::NextPageChain: {
@@ -215,18 +228,23 @@ inline File Make(Shape shape, std::size_t size) {
         }
         case Shape::SealFlood: {
             brokenRoot();
+            // As many of the keys as the page holds, in small pages fewer.
             std::vector<std::string> cells;
+            std::size_t used = 8;
             for (int index = 0; index < 12; ++index) {
                 const std::string key = fmt::format("twice.{:02}", index);
-                for (const int value : {1, 2}) cells.push_back(LeafCell(RowRecord(key, value)));
+                const std::string first = LeafCell(RowRecord(key, 1));
+                const std::string second = LeafCell(RowRecord(key, 2));
+                if ((used += first.size() + second.size() + 4) > pageSize) break;
+                cells.insert(cells.end(), {first, second});
                 file.keys.insert(key);
             }
-            pages[5] = PageOf(kIndexLeaf, cells, cells.size());
+            pages[5] = PageOf(pageSize, kIndexLeaf, cells, cells.size());
             std::int64_t seal = 1;
             for (std::uint32_t number = 6; number <= pageCount; ++number) {
                 std::vector<std::string> seals;
-                for (std::size_t index = 0; index < kPageSize / 12; ++index) seals.push_back(SealCell(1, seal++));
-                pages[number] = PageOf(kTableLeaf, seals, seals.size());
+                for (std::size_t index = 0; index < pageSize / 12; ++index) seals.push_back(SealCell(1, seal++));
+                pages[number] = PageOf(pageSize, kTableLeaf, seals, seals.size());
             }
             break;
         }
@@ -237,10 +255,10 @@ inline File Make(Shape shape, std::size_t size) {
             int value = 0;
             for (std::uint32_t number = 5; number <= pageCount; ++number) {
                 std::vector<std::string> cells;
-                for (std::size_t index = 0; index < kPageSize / 20; ++index) {
+                for (std::size_t index = 0; index < pageSize / 20; ++index) {
                     cells.push_back(LeafCell(RowRecord(key, value++)));
                 }
-                pages[number] = PageOf(kIndexLeaf, cells, cells.size());
+                pages[number] = PageOf(pageSize, kIndexLeaf, cells, cells.size());
             }
             break;
         }

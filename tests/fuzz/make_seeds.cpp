@@ -1,9 +1,9 @@
 // Writes the fuzzing programs' first inputs into the folder given: save files and kept changes made by the game's own
 // code, pages crafted to cost the page reader as much as they can, as a hostile file would, and real saves rewritten
 // so that their trees cost SQLite and the tally as much. With --shape, writes one file of those trees alone:
-//   fuzz-seeds --shape <name> <bytes> <file>
+//   fuzz-seeds --shape <name> <bytes> <file> [<page size>]
 // where the names are those of hostile_tree::Shape: shared-children, one-cell-many-times, seal-many-times, loop,
-// next-page-chain, seal-flood and many-values.
+// next-page-chain, seal-flood and many-values, and the pages take 4096 bytes unless another size is given.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -173,17 +173,18 @@ std::string FileOfPages(std::size_t pageSize, const std::string& page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string_view(argv[1]) == "--shape") {
+    if ((argc == 5 || argc == 6) && std::string_view(argv[1]) == "--shape") {
         const std::optional<hostile_tree::Shape> shape = hostile_tree::ShapeNamed(argv[2]);
         if (!shape) {
             std::cerr << "No shape is called " << argv[2] << "\n";
             return 2;
         }
-        Write(argv[4], hostile_tree::Make(*shape, std::stoull(argv[3])).bytes);
+        const std::size_t pageSize = argc == 6 ? std::stoull(argv[5]) : hostile_tree::kPageSize;
+        Write(argv[4], hostile_tree::Make(*shape, std::stoull(argv[3]), pageSize).bytes);
         return 0;
     }
     if (argc != 2) {
-        std::cerr << "Usage: fuzz-seeds <folder>, or fuzz-seeds --shape <name> <bytes> <file>\n";
+        std::cerr << "Usage: fuzz-seeds <folder>, or fuzz-seeds --shape <name> <bytes> <file> [<page size>]\n";
         return 2;
     }
     const fs::path seeds = argv[1];
@@ -236,5 +237,9 @@ int main(int argc, char** argv) {
         Write(seeds / "page" / hostile_tree::NameOf(shape), file);
         Write(seeds / "save" / hostile_tree::NameOf(shape), file);
     }
+    // The chain in the smallest pages, the deepest tree that a file of its size can hold.
+    const std::string deepest = hostile_tree::Make(hostile_tree::Shape::NextPageChain, kCraftedFileSize, 512).bytes;
+    Write(seeds / "page" / "next-page-chain-512", deepest);
+    Write(seeds / "save" / "next-page-chain-512", deepest);
     return 0;
 }

@@ -1492,18 +1492,25 @@ TEST_F(SaveStoreTest, AFileOfAnyTreeCostsNoMoreThanItsBytesAllow) {
         hostile_tree::Shape shape;
         std::size_t size;
         std::int64_t heapBeyondFile;  ///< Besides the file's bytes, as the page reader holds each row it finds.
+        std::size_t pageSize = hostile_tree::kPageSize;
     };
     // Of a good save, the page reader and the tally hold a few hundred kilobytes besides the file's bytes, and SQLite
     // its cache of pages, of two megabytes at most.
     constexpr std::int64_t kBeyondFile = 4 << 20;
     const Case cases[] = {
-        {SharedChildren, 1 << 20, kBeyondFile},  {OneCellManyTimes, 320 << 10, kBeyondFile},
-        {SealManyTimes, 320 << 10, kBeyondFile}, {NextPageChain, 16 << 20, kBeyondFile},
-        {SealFlood, 4 << 20, kBeyondFile},       {ManyValues, 1 << 20, 3 * kBeyondFile},
+        {SharedChildren, 1 << 20, kBeyondFile},
+        {OneCellManyTimes, 320 << 10, kBeyondFile},
+        {SealManyTimes, 320 << 10, kBeyondFile},
+        {NextPageChain, 16 << 20, kBeyondFile},
+        {SealFlood, 4 << 20, kBeyondFile},
+        {ManyValues, 1 << 20, 3 * kBeyondFile},
+        // A chain 64K pages deep, a level of the stack each were SQLite's check to walk it. Each page holds a row
+        // whose checksum holds, and the page reader holds each of them.
+        {NextPageChain, 32 << 20, 6 * kBeyondFile, 512},
     };
-    for (const auto& [shape, size, heapBeyondFile] : cases) {
-        SCOPED_TRACE(hostile_tree::NameOf(shape));
-        const hostile_tree::File hostile = hostile_tree::Make(shape, size);
+    for (const auto& [shape, size, heapBeyondFile, pageSize] : cases) {
+        SCOPED_TRACE(fmt::format("{} in pages of {}", hostile_tree::NameOf(shape), pageSize));
+        const hostile_tree::File hostile = hostile_tree::Make(shape, size, pageSize);
         std::ofstream(_file, std::ios::binary) << hostile.bytes;
         // Less than a dozen steps a byte, where each row costs a dozen and takes ten bytes at the least.
         steps = {0, 12 * hostile.bytes.size() + (2 << 20)};
