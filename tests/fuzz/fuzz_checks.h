@@ -36,14 +36,27 @@ public:
     std::int64_t Held() const { return held - _start; }
     std::int64_t Most() const { return most - _start; }
 
-    /// Reading `inputSize` bytes may take twice as much again, and a fixed `slack`, besides what it gives back,
-    /// which its containers may hold twice over as they grow.
-    void RequireBound(std::size_t inputSize, std::int64_t slack) const {
-        const std::int64_t given = std::max<std::int64_t>(Held(), 0);
-        const auto bound = 2 * static_cast<std::int64_t>(inputSize) + 2 * given + slack;
-        Require(Most() <= bound, "reading {} bytes held {} bytes of the heap at most, and {} after; the bound is {}",
-                inputSize, Most(), given, bound);
-    }
+    /// What was held, at most and now, as read at one moment.
+    struct Use {
+        std::int64_t most;
+        std::int64_t held;
+
+        /// Reading `inputSize` bytes may take twice as much again, and a fixed `slack`, besides what it gives back,
+        /// which its containers may hold twice over as they grow.
+        std::int64_t Bound(std::size_t inputSize, std::int64_t slack) const {
+            return 2 * static_cast<std::int64_t>(inputSize) + 2 * std::max<std::int64_t>(held, 0) + slack;
+        }
+        bool IsWithin(std::size_t inputSize, std::int64_t slack) const { return most <= Bound(inputSize, slack); }
+        void RequireWithin(std::size_t inputSize, std::int64_t slack) const {
+            Require(IsWithin(inputSize, slack),
+                    "reading {} bytes held {} bytes of the heap at most, and {} after; the bound is {}", inputSize,
+                    most, held, Bound(inputSize, slack));
+        }
+    };
+
+    Use Now() const { return {Most(), Held()}; }
+
+    void RequireBound(std::size_t inputSize, std::int64_t slack) const { Now().RequireWithin(inputSize, slack); }
 
     static inline std::atomic<std::int64_t> held = 0;
     static inline std::atomic<std::int64_t> most = 0;

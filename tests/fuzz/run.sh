@@ -20,12 +20,15 @@ mkdir -p "$findings"
 start=$(mktemp)
 trap 'rm -f "$start"' EXIT
 
-# The game must start within a few seconds with a file of some megabytes, whatever it holds: two megabytes are given a
-# second under the sanitizers, or two, as the fuzzer looks at the clock once a second. Each program checks the bound
-# on the heap itself, input by input, as the fuzzer's own limits on memory see only the whole process, which holds the
-# corpus too: they stay as a backstop.
-limits=(-max_len=2097152 -timeout=1 -rss_limit_mb=3072 -malloc_limit_mb=64)
-export ASAN_OPTIONS=quarantine_size_mb=64
+# The game must start within a few seconds with a file of some megabytes, whatever it holds. A release build reads the
+# costliest two megabytes found in a tenth of a second, and the sanitizers and the fuzzer's tracing make that some
+# twenty times as long, more on a busy machine: so two megabytes are given two seconds, or three, as the fuzzer looks
+# at the clock once a second. Work out of proportion to the bytes takes far longer. Each program checks the bound on the
+# heap itself, input by input, as the fuzzer's own limits on memory see only the whole process, which holds the corpus
+# too: they stay as a backstop.
+limits=(-max_len=2097152 -timeout=2 -rss_limit_mb=3072 -malloc_limit_mb=64)
+# Short stacks of where each block was had keep the allocator's own cost down.
+export ASAN_OPTIONS=quarantine_size_mb=64:malloc_context_size=4
 if [[ ${KEEP_GOING:-0} == 1 ]]; then
     limits+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 fi

@@ -47,14 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = folder.Path() / "save.db";
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const auto rowsFound = static_cast<std::int64_t>(
-        platform::SalvageRows(std::string_view(reinterpret_cast<const char*>(data), size)).rows.size());
     {
         const fuzz::HeapWatch watch;
         stepsTaken = 0;
         try {
             const platform::SaveContents contents = platform::SaveFile(file).Read();
-            watch.RequireBound(size, kSlack + kBytesPerRowFound * rowsFound);
+            // The rows that the page reader finds are counted only where they are needed, as that reads the file
+            // again, and takes as long.
+            if (const fuzz::HeapWatch::Use use = watch.Now(); !use.IsWithin(size, kSlack)) {
+                const auto rowsFound = static_cast<std::int64_t>(
+                    platform::SalvageRows(std::string_view(reinterpret_cast<const char*>(data), size)).rows.size());
+                use.RequireWithin(size, kSlack + kBytesPerRowFound * rowsFound);
+            }
             const std::uint64_t mostSteps = std::min<std::uint64_t>(kMostSteps, (1 << 20) + kStepsPerByte * size);
             fuzz::Require(stepsTaken <= mostSteps + kStepsOver, "SQLite took {} steps over a file of {} bytes",
                           stepsTaken, size);
