@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/save/page_bytes.h"
 #include "platform/save/value_codec.h"
 
 namespace platform {
@@ -30,12 +31,6 @@ constexpr std::uint8_t kReadsOfAnOverflowPage = 8;
 /// How many times over the bytes of one page may be added up into checksums, by its cells and then by the scan for
 /// loose rows. A page's own rows take each byte once; a damaged or hostile one gives up what it holds past this.
 constexpr std::uint32_t kChecksumsOfAPage = 4;
-
-std::uint32_t Big16(std::string_view bytes, std::size_t at) {
-    return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
-}
-
-std::uint32_t Big32(std::string_view bytes, std::size_t at) { return Big16(bytes, at) << 16 | Big16(bytes, at + 2); }
 
 /// Reads forward through bytes, failing rather than running past their end.
 class Reader {

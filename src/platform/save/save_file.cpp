@@ -8,7 +8,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,6 +19,8 @@
 #include "engine/base/log.h"
 #include "platform/save/row_salvage.h"
 #include "platform/save/row_tally.h"
+#include "platform/save/set_aside.h"
+#include "platform/save/tree_depth.h"
 #include "platform/save/value_codec.h"
 
 namespace platform {
@@ -201,134 +202,6 @@ SaveState StateOfSeal(const Salvage& salvage) {
     return {true, total, one(salvage.rowCounts)};
 }
 
-/// The most pages on a path down a tree that SQLite reads: its cursors refuse a deeper one, and a tree of the game's
-/// own is a few pages deep.
-constexpr std::size_t kMostLevels = 20;
-
-/// A file read by its bytes, as zeros past its end.
-class RawFile {
-public:
-    explicit RawFile(const fs::path& path) : _path(path), _descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~RawFile() {
-        if (_descriptor >= 0) close(_descriptor);
-    }
-    RawFile(const RawFile&) = delete;
-    RawFile& operator=(const RawFile&) = delete;
-
-    bool IsOpen() const { return _descriptor >= 0; }
-
-    std::string Read(std::uint64_t at, std::size_t size) const {
-        std::string bytes(size, '\0');
-        for (std::size_t read = 0; read < size;) {
-            const ssize_t got = pread(_descriptor, bytes.data() + read, size - read, static_cast<off_t>(at + read));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) throw std::runtime_error(fmt::format("{} cannot be read", _path.string()));
-            if (got == 0) break;
-            read += static_cast<std::size_t>(got);
-        }
-        return bytes;
-    }
-
-private:
-    fs::path _path;
-    int _descriptor;
-};
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int index = 0; index < size; ++index) value = value << 8 | static_cast<unsigned char>(bytes[at + index]);
-    return value;
-}
-
-/// Whether every path down the trees of the database at `path` from `roots` (and from page 1) has kMostLevels pages
-/// at the most, and the trees hold no more pages than the most a save may take. SQLite's integrity check goes down a
-/// tree by calling itself once a level, holding each page on the way, whatever the depth: a file of one long chain of
-/// interior pages ends its stack. So this goes first, in a loop of its own that reads each page once and stops at
-/// kMostLevels. It takes as a page's children everything that SQLite may take for them: the right child and the first
-/// four bytes of every cell that its header lists, in the page as the file holds it and in every copy of it in the log
-/// beside the file, whichever of them SQLite reads.
-bool IsShallow(const fs::path& path, std::size_t pageSize, std::uint32_t pageCount,
-               const std::vector<std::uint32_t>& roots) {
-    const RawFile file(path);
-    if (!file.IsOpen()) throw std::runtime_error(fmt::format("{} cannot be read to walk its trees", path.string()));
-    // Each frame of the log: a header of 24 bytes that begins with the page's number, then the page. A log larger
-    // than the game's own was set aside before the file was opened.
-    const RawFile log(WithSuffix(path, "-wal"));
-    std::unordered_multimap<std::uint32_t, std::uint64_t> inLog;
-    std::size_t logPageSize = 0;
-    if (std::error_code missing; log.IsOpen()) {
-        const std::uint64_t logSize = fs::file_size(WithSuffix(path, "-wal"), missing);
-        logPageSize = BigEndian(log.Read(0, 32), 8, 4);
-        if (!missing && logPageSize >= 512 && logPageSize <= 65536) {
-            for (std::uint64_t at = 32; at + 24 + logPageSize <= logSize; at += 24 + logPageSize) {
-                inLog.emplace(BigEndian(log.Read(at, 4), 0, 4), at + 24);
-            }
-        }
-    }
-    /// The pages that a page may lead to, none if it is not an interior page.
-    const auto childrenOf = [&](std::uint32_t number) {
-        std::vector<std::uint32_t> children;
-        const auto take = [&](std::string page) {
-            page.resize(pageSize, '\0');
-            const std::size_t header = number == 1 ? 100 : 0;
-            if (page[header] != 0x02 && page[header] != 0x05) return;
-            children.push_back(BigEndian(page, header + 8, 4));
-            const std::uint32_t cells = BigEndian(page, header + 3, 2);
-            for (std::size_t index = 0; index < cells && header + 12 + 2 * index + 2 <= pageSize; ++index) {
-                if (const std::uint32_t cell = BigEndian(page, header + 12 + 2 * index, 2); cell + 4 <= pageSize) {
-                    children.push_back(BigEndian(page, cell, 4));
-                }
-            }
-        };
-        take(file.Read(std::uint64_t{number - 1} * pageSize, pageSize));
-        for (auto [copy, end] = inLog.equal_range(number); copy != end; ++copy) {
-            take(log.Read(copy->second, std::min(pageSize, logPageSize)));
-        }
-        return children;
-    };
-
-    // Of each page reached, the most pages on a path down from it, or none while it is on the path being walked.
-    constexpr std::uint8_t kOnPath = 0;
-    std::unordered_map<std::uint32_t, std::uint8_t> levels;
-    const std::size_t mostPages = kMostSaveBytes / pageSize;
-    struct Step {
-        std::uint32_t page;
-        std::vector<std::uint32_t> children;
-        std::size_t next = 0;
-        std::uint8_t levels = 1;
-    };
-    std::vector<Step> walked;
-    std::vector<std::uint32_t> all{1};
-    all.insert(all.end(), roots.begin(), roots.end());
-    for (const std::uint32_t root : all) {
-        if (root == 0 || root > pageCount || levels.contains(root)) continue;
-        levels[root] = kOnPath;
-        walked.push_back({root, childrenOf(root)});
-        while (!walked.empty()) {
-            Step& step = walked.back();
-            if (step.next == step.children.size()) {
-                levels[step.page] = step.levels;
-                const std::uint8_t below = step.levels;
-                walked.pop_back();
-                if (!walked.empty()) walked.back().levels = std::max<std::uint8_t>(walked.back().levels, below + 1);
-                continue;
-            }
-            const std::uint32_t child = step.children[step.next++];
-            if (child == 0 || child > pageCount) continue;
-            if (const auto found = levels.find(child); found != levels.end()) {
-                // A page that leads back to itself, or a path longer than SQLite reads.
-                if (found->second == kOnPath || walked.size() + found->second > kMostLevels) return false;
-                step.levels = std::max<std::uint8_t>(step.levels, found->second + 1);
-                continue;
-            }
-            if (walked.size() == kMostLevels || levels.size() >= mostPages) return false;
-            levels[child] = kOnPath;
-            walked.push_back({child, childrenOf(child)});
-        }
-    }
-    return true;
-}
-
 /// Spends steps of SQLite's machine, and stops the statement once they are spent.
 int SpendSteps(void* stepsLeft) {
     auto& left = *static_cast<std::uint64_t*>(stepsLeft);
@@ -407,26 +280,33 @@ void SetAsideTooBig(const fs::path& file, std::initializer_list<const char*> suf
     };
     if (std::ranges::none_of(suffixes, isTooBig)) return;
 
-    const auto aside = [&](const char* suffix, int number) {
-        return WithSuffix(file, fmt::format("{}.too-big-{}", suffix, number));
-    };
-    int number = 1;
-    while (std::ranges::any_of(suffixes, [&](const char* suffix) { return fs::exists(aside(suffix, number)); })) {
-        ++number;
-    }
+    std::vector<fs::path> files;
+    std::vector<const char*> whys;
     for (const char* suffix : suffixes) {
-        const fs::path path = WithSuffix(file, suffix);
-        const char* why =
-            isTooBig(suffix) ? "is too big to be the game's own" : "goes with one too big to be the game's own";
-        try {
-            if (!fs::exists(path)) continue;
-            fs::rename(path, aside(suffix, number));
-            engine::LogWarning("{} {}, and was set aside unread as {}", path.string(), why,
-                               aside(suffix, number).string());
-        } catch (const fs::filesystem_error& error) {
-            // Then it is too big to copy, and the file is set aside unopened with it.
-            engine::LogWarning("{} {}, and cannot be set aside ({})", path.string(), why, error.code().message());
+        files.push_back(WithSuffix(file, suffix));
+        whys.push_back(isTooBig(suffix) ? "is too big to be the game's own"
+                                        : "goes with one too big to be the game's own");
+    }
+    const std::vector<bool> isThere = [&] {
+        std::vector<bool> there;
+        for (const fs::path& path : files) there.push_back(fs::exists(path));
+        return there;
+    }();
+    const auto aside = [&](std::size_t index, int number) {
+        return WithSuffix(files[index], fmt::format(".too-big-{}", number));
+    };
+    try {
+        const int number = SetAsideTogether(files, aside);
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            if (isThere[index]) {
+                engine::LogWarning("{} {}, and was set aside unread as {}", files[index].string(), whys[index],
+                                   aside(index, number).string());
+            }
         }
+    } catch (const fs::filesystem_error& error) {
+        // Then what is left of it is read with the file, and bounded by SQLite's limits.
+        engine::LogWarning("{} {}, and cannot be set aside ({})", error.path1().string(), whys.front(),
+                           error.code().message());
     }
 }
 
@@ -640,22 +520,19 @@ void SaveFile::WriteOrThrow(const SaveChanges& changes, const std::function<bool
 }
 
 fs::path SaveFile::SetAside() {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = WithSuffix(_path, fmt::format(".unreadable-{}", number));
-    }
     _state = {};
     // What is beside the file goes with it, under the names that let it be opened as it was.
     const fs::path& kept = _asItWas.empty() ? _path : _asItWas;
-    for (const char* suffix : kSuffixes) {
-        if (const fs::path path = WithSuffix(kept, suffix); fs::exists(path))
-            fs::rename(path, WithSuffix(aside, suffix));
-    }
+    std::vector<fs::path> files;
+    for (const char* suffix : kSuffixes) files.push_back(WithSuffix(kept, suffix));
+    const auto aside = [&](int number) { return WithSuffix(_path, fmt::format(".unreadable-{}", number)); };
+    const int number = SetAsideTogether(
+        files, [&](std::size_t index, int number) { return WithSuffix(aside(number), kSuffixes[index]); });
     if (!_asItWas.empty()) {
         for (const char* suffix : kSuffixes) fs::remove(WithSuffix(_path, suffix));
         _asItWas.clear();
     }
-    return aside;
+    return aside(number);
 }
 
 SaveFile::Database SaveFile::Open(const fs::path& path, int flags, std::uintmax_t changeBytes) {

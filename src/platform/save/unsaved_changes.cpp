@@ -1,17 +1,15 @@
 #include "platform/save/unsaved_changes.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "platform/save/set_aside.h"
 #include "platform/save/value_codec.h"
 
 namespace platform {
@@ -180,16 +178,10 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
 
 /// Renames `file` beside itself, as `what` and a number, never over another file, and returns its new path.
 fs::path SetAside(const fs::path& file, std::string_view what) {
-    for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.{}-{}", file.string(), what, number);
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        // Where the file system cannot promise that, nothing else writes such names in our folders.
-        if (errno == EINVAL && !fs::exists(aside)) {
-            fs::rename(file, aside);
-            return aside;
-        }
-        if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "cannot rename " + file.string());
-    }
+    const auto aside = [&](std::size_t, int number) {
+        return fs::path(fmt::format("{}.{}-{}", file.string(), what, number));
+    };
+    return aside(0, SetAsideTogether({file}, aside));
 }
 
 }  // namespace
