@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "platform/device.h"
+#include "platform/end_requests.h"
 #include "platform/window.h"
 
 namespace {

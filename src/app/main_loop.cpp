@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/input_field.h"
+#include "platform/end_requests.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
-#include <atomic>
 #include <clocale>
-#include <csignal>
 #include <optional>
 #include <stdexcept>
 
@@ -11,10 +9,10 @@
 #include <SDL.h>
 #include <langinfo.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "platform/end_requests.h"
 #include "platform/event_translation.h"
 #include "platform/save_store.h"
 
@@ -27,20 +25,6 @@ namespace platform {
 namespace {
 
 constexpr glm::ivec2 kMinSizePoints{400, 225};
-
-/// What a session that ends sends, and the player's Ctrl+C, and a terminal that is closed.
-constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
-constexpr int kNoBox = -1;
-
-std::atomic<int> _endSignal = 0;
-/// While a box is up, the status to end with: its own loop hears nothing else.
-std::atomic<int> _boxExitStatus = kNoBox;
-static_assert(std::atomic<int>::is_always_lock_free, "touched in a signal handler");
-
-void NoteEndRequest(int signal) {
-    _endSignal = signal;
-    if (const int status = _boxExitStatus; status != kNoBox) _exit(status);
-}
 
 bool ConnectToDisplay() {
     // With none of these there is no desktop, and looking for one would only print the libraries' own complaints.
@@ -123,27 +107,6 @@ std::string BreakIntoLines(std::string_view sentence, std::size_t width) {
         at = end;
     }
     return lines;
-}
-
-void WatchForEndRequests() {
-    for (const int signal : kEndSignals) {
-        struct sigaction present {};
-        if (sigaction(signal, nullptr, &present) != 0 || present.sa_handler != SIG_DFL) continue;
-        struct sigaction noted {};
-        noted.sa_handler = NoteEndRequest;
-        sigemptyset(&noted.sa_mask);
-        noted.sa_flags = SA_RESTART;
-        sigaction(signal, &noted, nullptr);
-    }
-}
-
-bool IsEndRequested() { return _endSignal != 0; }
-
-void RunUnlessEndRequested(int exitStatus, const std::function<void()>& wait) {
-    // A request that comes before the status is set is seen below.
-    _boxExitStatus = exitStatus;
-    if (!IsEndRequested()) wait();
-    _boxExitStatus = kNoBox;
 }
 
 void ShowStopNotice(const std::string& sentence, int exitStatus) {

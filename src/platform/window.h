@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +25,6 @@ struct WindowConfig {
 };
 
 enum class WindowNotice { Closed, Minimized, Restored };
-
-/// Takes SIGTERM, SIGINT and SIGHUP, unless they are ignored or taken already, as the session or the player asking the
-/// game to end: play ends as when the window is closed, and a stop notice at once. Call it before anything else.
-void WatchForEndRequests();
-
-/// Whether the game has been asked to end since.
-bool IsEndRequested();
-
-/// Runs `wait`, which hears no signal, such as a box's own loop, unless the game has been asked to end. Asked while it
-/// runs, the process ends at once with `exitStatus`.
-void RunUnlessEndRequested(int exitStatus, const std::function<void()>& wait);
 
 /// Shows a player who started the game from the desktop why it cannot go on, in a box of its own, and waits for them
 /// to close it. Without a desktop, or once the game has been asked to end, it does nothing; asked while the box is

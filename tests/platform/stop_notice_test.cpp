@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/end_requests.h"
 #include "platform/window.h"
 
 namespace {

@@ -278,13 +278,16 @@ SaveChanges UnsavedChanges::Take(const SaveState& state, std::optional<fs::file_
         } else if (!IsSameFile(file.parent_path(), _saveFile.parent_path()) && !IsSameFile(kept->saveFile, _saveFile) &&
                    !isOfThisWriting(*kept, file)) {
             leave(file, KeptTrouble::Foreign, fmt::format("are of {}", kept->saveFile.string()));
-        } else if (isOlder(*kept, keptAt) && !isIn(kept->changes) && kept->state && state.isOfRows) {
-            // The save lost its seal and rows with it, so whether they are older cannot be told.
-            leave(file, KeptTrouble::Unmatched,
-                  fmt::format("cannot be told to be of {} as it is, which lost its seal and rows", _saveFile.string()));
         } else if (isOlder(*kept, keptAt) && !isIn(kept->changes)) {
-            leave(file, KeptTrouble::Outdated,
-                  fmt::format("were made before {} was written again", _saveFile.string()));
+            // A save that lost its seal and rows with it cannot tell whether they are older.
+            if (kept->state && state.isOfRows) {
+                leave(file, KeptTrouble::Unmatched,
+                      fmt::format("cannot be told to be of {} as it is, which lost its seal and rows",
+                                  _saveFile.string()));
+            } else {
+                leave(file, KeptTrouble::Outdated,
+                      fmt::format("were made before {} was written again", _saveFile.string()));
+            }
         } else {
             engine::LogInfo("Taking in {} changes that could not be saved before, from {}", kept->changes.size(),
                             file.string());
