@@ -409,6 +409,7 @@ SaveContents SaveFile::ReadInPlace() {
         // while its trees are walked and checked: its first statement undoes what a journal beside the file holds.
         if (std::error_code missing; fs::file_size(WithSuffix(_path, "-wal"), missing) > 0 && !missing) {
             sqlite3_busy_timeout(database.get(), 0);
+            // Whether it could is of no matter: what stays in the log is read from it, and walked there too.
             sqlite3_exec(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
             sqlite3_busy_timeout(database.get(), kLockWaitMillis);
         }
